@@ -1,0 +1,342 @@
+#pragma once
+// Scene facility: nodes with components, the way the game's objects exist.
+//
+// The world is y-up and left-handed: +X right, +Y up, +Z forward. A positive rotation about +Y turns
+// right (+Z towards +X). Euler angles are degrees and apply Z, then X, then Y.
+//
+// Ownership: a Scene owns its root nodes, a Node owns its children and its components. Templates
+// (see resources.h) are detached node trees that belong to no scene; their components never get
+// hooks. Instantiate() clones a tree into a scene.
+//
+// Component hooks, all on the frame thread:
+//   Awake       once, when the component first sits on a node that is active in the hierarchy
+//   OnEnable    each time it becomes active-and-enabled
+//   Start       once, before its first Update
+//   Update      each frame while active-and-enabled (components made active during a pass wait for the next)
+//   LateUpdate  each frame after every Update, routine and tween
+//   OnDisable   each time it stops being active-and-enabled (also before OnDestroy)
+//   OnDestroy   once, when its node or itself is destroyed (deferred to the end of the frame)
+// Activating a node wakes the active-self components below it in tree order.
+//
+// Implemented in platform/scene/*.cpp.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fields.h"
+
+namespace engine {
+
+class Node;
+class Scene;
+class Collider;  // physics.h
+
+// A handle that turns null when its object is destroyed. Cheap to copy; never dangles.
+template <class T>
+class Weak {
+ public:
+  Weak() = default;
+  Weak(T* object) : object_(object), life_(object ? object->LifeToken() : std::weak_ptr<void>()) {}
+  T* Get() const { return life_.expired() ? nullptr : object_; }
+  T* operator->() const { return Get(); }
+  explicit operator bool() const { return Get() != nullptr; }
+  bool operator==(const Weak& o) const { return Get() == o.Get(); }
+
+ private:
+  T* object_ = nullptr;
+  std::weak_ptr<void> life_;
+};
+
+class Component {
+ public:
+  Component();
+  virtual ~Component();
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  // The name this type is registered under (the name templates use). Each concrete type states it.
+  virtual std::string_view TypeName() const = 0;
+
+  Node* node() const { return node_; }
+  Scene* scene() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  // A trigger collider of this node started overlapping `other` (delivered to both nodes' components).
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  // The app went to the background (true) or came back (false).
+  virtual void OnApplicationPause(bool /*paused*/) {}
+
+  // Designer fields: what templates set and what a clone copies. See fields.h.
+  virtual void Fields(FieldVisitor& /*visitor*/) {}
+
+  std::weak_ptr<void> LifeToken() const { return life_; }
+  bool IsDestroyPending() const { return destroyPending_; }
+
+ private:
+  friend class Node;
+  friend class Scene;
+  Node* node_ = nullptr;
+  std::shared_ptr<char> life_;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroyPending_ = false;
+  int activeIndex_ = -1;  // slot in the scene's list of active components
+};
+
+// Declares the registry name of a component type: TIDY_COMPONENT("BoxCollider").
+#define TIDY_COMPONENT(name)                                                 \
+ public:                                                                     \
+  static constexpr std::string_view kTypeName = name;                        \
+  std::string_view TypeName() const override { return kTypeName; }           \
+                                                                             \
+ private:
+
+class Node {
+ public:
+  explicit Node(std::string name = "Node");
+  ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  // --- identity ---
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+  Scene* scene() const { return scene_; }
+  bool IsDestroyPending() const { return destroyPending_; }
+
+  // --- hierarchy ---
+  Node* parent() const { return parent_; }
+  std::size_t childCount() const { return children_.size(); }
+  Node* child(std::size_t index) const { return children_[index].get(); }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  // Moves this node under `parent` (nullptr: a root of its scene). With worldPositionStays the world
+  // placement is kept and the local one recomputed; otherwise the local placement is kept.
+  // Both nodes must belong to the same scene (or both to no scene).
+  void SetParent(Node* parent, bool worldPositionStays = true);
+  // Child by slash path relative to this node ("Model/Bag"); ".." climbs; nullptr when absent.
+  Node* Find(std::string_view path) const;
+  // Path from the scene root ("World1/House/Pad"), for log lines.
+  std::string Path() const;
+  bool IsChildOf(const Node* ancestor) const;
+
+  // --- transform ---
+  glm::vec3 localPosition() const { return localPosition_; }
+  glm::quat localRotation() const { return localRotation_; }
+  glm::vec3 localScale() const { return localScale_; }
+  void SetLocalPosition(const glm::vec3& p);
+  void SetLocalRotation(const glm::quat& r);
+  void SetLocalScale(const glm::vec3& s);
+  glm::vec3 localEulerAngles() const;
+  void SetLocalEulerAngles(const glm::vec3& degrees);
+
+  glm::vec3 position() const;
+  glm::quat rotation() const;
+  glm::vec3 lossyScale() const;
+  void SetPosition(const glm::vec3& p);
+  void SetRotation(const glm::quat& r);
+  glm::vec3 eulerAngles() const;
+  void SetEulerAngles(const glm::vec3& degrees);
+  void SetPositionAndRotation(const glm::vec3& p, const glm::quat& r);
+
+  const glm::mat4& localToWorldMatrix() const;
+  glm::mat4 worldToLocalMatrix() const;
+  glm::vec3 forward() const;
+  glm::vec3 right() const;
+  glm::vec3 up() const;
+  glm::vec3 TransformPoint(const glm::vec3& p) const;
+  glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
+  glm::vec3 TransformDirection(const glm::vec3& d) const;
+  void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
+  // Bumped whenever this node's world transform may have changed (used by physics and rendering).
+  std::uint64_t transformVersion() const;
+
+  // --- activation ---
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+
+  // --- components ---
+  Component* AddComponent(std::unique_ptr<Component> component);
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* GetOrAddComponent() {
+    if (T* t = GetComponent<T>()) return t;
+    return AddComponent<T>();
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+    return out;
+  }
+  // This node and its subtree in tree order; inactive nodes are skipped unless includeInactive.
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, includeInactive, false);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, includeInactive, true);
+    return out.empty() ? nullptr : out.front();
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const Node* n = this; n; n = n->parent_)
+      if (T* t = n->GetComponent<T>()) return t;
+    return nullptr;
+  }
+
+  std::weak_ptr<void> LifeToken() const { return life_; }
+  Weak<Node> weak() { return Weak<Node>(this); }
+
+  // Detached trees (templates) are made with this; they join a scene only through Instantiate.
+  static std::unique_ptr<Node> CreateDetached(std::string name);
+  Node* CreateChild(std::string name);
+
+ private:
+  friend class Scene;
+  friend class Component;
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
+    if (!includeInactive && !activeInHierarchy_ && scene_) return;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) {
+        out.push_back(t);
+        if (firstOnly) return;
+      }
+    for (auto& ch : children_) {
+      ch->CollectInChildren<T>(out, includeInactive, firstOnly);
+      if (firstOnly && !out.empty()) return;
+    }
+  }
+  void MarkTransformDirty();
+  void RefreshActiveInHierarchy(bool parentActive);
+  std::unique_ptr<Node> DetachFromParent();
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  Scene* scene_ = nullptr;
+  Node* parent_ = nullptr;
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
+  mutable glm::mat4 world_{1.0f};
+  mutable bool worldDirty_ = true;
+  mutable std::uint64_t transformVersion_ = 1;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyPending_ = false;
+  std::shared_ptr<char> life_;
+};
+
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // The scene in play ("the loaded scene"); the most recently constructed one that is still alive.
+  static Scene* Current();
+
+  Node* CreateNode(std::string name, Node* parent = nullptr);
+  // Clones `source` (a template or a scene node) with its components and designer fields. References
+  // that point inside `source` point to the clone's counterparts; others stay. The clone's hooks run
+  // (Awake, OnEnable) before this returns when the clone is active in the hierarchy.
+  Node* Instantiate(const Node& source, Node* parent = nullptr, bool worldPositionStays = false);
+
+  // Deferred to the end of the frame: the node leaves the hierarchy then, after OnDisable and OnDestroy
+  // of every component below it. Destroying twice is harmless.
+  void Destroy(Node* node);
+  void Destroy(Component* component);
+
+  std::size_t rootCount() const { return roots_.size(); }
+  Node* root(std::size_t index) const { return roots_[index].get(); }
+  // By root name, or by slash path starting at a root ("World1/Houses/Pad").
+  Node* Find(std::string_view path) const;
+  // First node with this name anywhere in the scene (tree order), active or not.
+  Node* FindByName(std::string_view name) const;
+
+  template <class T>
+  std::vector<T*> FindComponents(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto& r : roots_) r->CollectInChildren<T>(out, includeInactive, false);
+    return out;
+  }
+  template <class T>
+  T* FindComponent(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto& r : roots_) {
+      r->CollectInChildren<T>(out, includeInactive, true);
+      if (!out.empty()) return out.front();
+    }
+    return nullptr;
+  }
+
+  // --- driven by the frame loop (loop.h), in its order ---
+  void RunUpdate();      // Start (first time) then Update of each active-and-enabled component
+  void RunLateUpdate();
+  void FlushDestroyed();  // carries out the deferred destructions
+  void BroadcastApplicationPause(bool paused);
+
+  // Notified after a node was cloned in, or before one is destroyed (physics and rendering caches).
+  std::uint64_t structureVersion() const { return structureVersion_; }
+
+ private:
+  friend class Node;
+  friend class Component;
+  void Attach(Node* node);  // sets scene pointers below node
+  void Activate(Component* c);
+  void Deactivate(Component* c);
+  void AwakeSubtree(Node* node);
+  void DestroyNow(Node* node);
+
+  std::vector<std::unique_ptr<Node>> roots_;
+  std::vector<Component*> active_;
+  std::size_t activeHoles_ = 0;
+  bool updating_ = false;
+  std::vector<Weak<Node>> pendingNodes_;
+  std::vector<Weak<Component>> pendingComponents_;
+  std::uint64_t structureVersion_ = 1;
+};
+
+}  // namespace engine
