@@ -228,6 +228,8 @@ class Node {
   // Detached trees (templates) are made with this; they join a scene only through Instantiate.
   static std::unique_ptr<Node> CreateDetached(std::string name);
   Node* CreateChild(std::string name);
+  // Appends a detached tree as the last child of this detached node (template building only).
+  Node* AdoptChild(std::unique_ptr<Node> child);
 
  private:
   friend class Scene;

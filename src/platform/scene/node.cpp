@@ -1,0 +1,255 @@
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
+
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/scene/euler.h"
+
+namespace engine {
+
+Node::Node(std::string name) : name_(std::move(name)), life_(std::make_shared<char>(0)) {}
+
+Node::~Node() {
+  // Children first, then components, so a component's destructor may still look at its node.
+  children_.clear();
+  components_.clear();
+}
+
+std::unique_ptr<Node> Node::CreateDetached(std::string name) { return std::make_unique<Node>(std::move(name)); }
+
+Node* Node::CreateChild(std::string name) {
+  if (scene_) return scene_->CreateNode(std::move(name), this);
+  auto child = std::make_unique<Node>(std::move(name));
+  child->parent_ = this;
+  Node* raw = child.get();
+  children_.push_back(std::move(child));
+  return raw;
+}
+
+Node* Node::AdoptChild(std::unique_ptr<Node> child) {
+  if (scene_ || !child || child->scene_) {
+    log::Error("Node::AdoptChild: only detached trees can be joined this way; use Scene::Instantiate");
+    return nullptr;
+  }
+  child->parent_ = this;
+  Node* raw = child.get();
+  children_.push_back(std::move(child));
+  return raw;
+}
+
+// --- hierarchy ---------------------------------------------------------------------------------
+
+int Node::GetSiblingIndex() const {
+  const auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : parent_->children_);
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == this) return int(i);
+  return 0;
+}
+
+void Node::SetSiblingIndex(int index) {
+  if (!parent_ && !scene_) return;
+  auto& list = parent_ ? parent_->children_ : scene_->roots_;
+  auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
+  if (it == list.end()) return;
+  std::unique_ptr<Node> self = std::move(*it);
+  list.erase(it);
+  index = std::clamp(index, 0, int(list.size()));
+  list.insert(list.begin() + index, std::move(self));
+}
+
+std::unique_ptr<Node> Node::DetachFromParent() {
+  auto& list = parent_ ? parent_->children_ : scene_->roots_;
+  auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
+  std::unique_ptr<Node> self = std::move(*it);
+  list.erase(it);
+  parent_ = nullptr;
+  return self;
+}
+
+bool Node::IsChildOf(const Node* ancestor) const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (n == ancestor) return true;
+  return false;
+}
+
+void Node::SetParent(Node* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  if (parent && parent->IsChildOf(this)) {
+    log::Error("Node::SetParent: '" + name_ + "' cannot become a child of its own descendant '" + parent->name_ + "'");
+    return;
+  }
+  if (parent && parent->scene_ != scene_) {
+    log::Error("Node::SetParent: '" + name_ + "' and '" + parent->name_ +
+               "' belong to different scenes; use Scene::Instantiate to bring a template in");
+    return;
+  }
+  if (!parent && !scene_) {
+    log::Error("Node::SetParent: a detached node '" + name_ + "' cannot become a root");
+    return;
+  }
+  glm::vec3 wp = position();
+  glm::quat wr = rotation();
+  glm::vec3 ws = lossyScale();
+  std::unique_ptr<Node> self = DetachFromParent();
+  parent_ = parent;
+  (parent ? parent->children_ : scene_->roots_).push_back(std::move(self));
+  if (worldPositionStays) {
+    if (parent) {
+      glm::quat pr = parent->rotation();
+      glm::vec3 ps = parent->lossyScale();
+      localPosition_ = parent->InverseTransformPoint(wp);
+      localRotation_ = glm::normalize(glm::inverse(pr) * wr);
+      localScale_ = ws / glm::max(glm::abs(ps), glm::vec3(1e-6f)) * glm::sign(ps);
+    } else {
+      localPosition_ = wp;
+      localRotation_ = wr;
+      localScale_ = ws;
+    }
+  }
+  MarkTransformDirty();
+  RefreshActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
+}
+
+Node* Node::Find(std::string_view path) const {
+  const Node* cur = this;
+  while (!path.empty() && cur) {
+    auto slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      cur = cur->parent_;
+      continue;
+    }
+    const Node* next = nullptr;
+    for (auto& c : cur->children_)
+      if (c->name_ == part && !c->destroyPending_) {
+        next = c.get();
+        break;
+      }
+    cur = next;
+  }
+  return const_cast<Node*>(cur);
+}
+
+std::string Node::Path() const {
+  return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
+
+// --- transform ---------------------------------------------------------------------------------
+
+void Node::MarkTransformDirty() {
+  worldDirty_ = true;
+  ++transformVersion_;
+  for (auto& c : children_) c->MarkTransformDirty();
+}
+
+std::uint64_t Node::transformVersion() const { return transformVersion_; }
+
+void Node::SetLocalPosition(const glm::vec3& p) {
+  localPosition_ = p;
+  MarkTransformDirty();
+}
+void Node::SetLocalRotation(const glm::quat& r) {
+  localRotation_ = glm::normalize(r);
+  MarkTransformDirty();
+}
+void Node::SetLocalScale(const glm::vec3& s) {
+  localScale_ = s;
+  MarkTransformDirty();
+}
+glm::vec3 Node::localEulerAngles() const { return QuatToEulerDegrees(localRotation_); }
+void Node::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerDegreesToQuat(degrees)); }
+
+const glm::mat4& Node::localToWorldMatrix() const {
+  if (worldDirty_) {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1.0f), localScale_);
+    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldDirty_ = false;
+  }
+  return world_;
+}
+
+glm::mat4 Node::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 Node::position() const { return glm::vec3(localToWorldMatrix()[3]); }
+
+glm::quat Node::rotation() const {
+  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+}
+
+glm::vec3 Node::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+
+void Node::SetPosition(const glm::vec3& p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  MarkTransformDirty();
+}
+
+void Node::SetRotation(const glm::quat& r) {
+  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * r) : glm::normalize(r);
+  MarkTransformDirty();
+}
+
+void Node::SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
+  SetPosition(p);
+  SetRotation(r);
+}
+
+glm::vec3 Node::eulerAngles() const { return QuatToEulerDegrees(rotation()); }
+void Node::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerDegreesToQuat(degrees)); }
+
+glm::vec3 Node::forward() const { return glm::normalize(rotation() * glm::vec3(0, 0, 1)); }
+glm::vec3 Node::right() const { return glm::normalize(rotation() * glm::vec3(1, 0, 0)); }
+glm::vec3 Node::up() const { return glm::normalize(rotation() * glm::vec3(0, 1, 0)); }
+
+glm::vec3 Node::TransformPoint(const glm::vec3& p) const { return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1)); }
+glm::vec3 Node::InverseTransformPoint(const glm::vec3& p) const {
+  return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1));
+}
+glm::vec3 Node::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
+
+void Node::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
+  glm::vec3 dir = worldTarget - position();
+  if (glm::dot(dir, dir) < 1e-12f) return;
+  SetRotation(LookRotation(dir, worldUp));
+}
+
+// --- activation --------------------------------------------------------------------------------
+
+void Node::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void Node::RefreshActiveInHierarchy(bool parentActive) {
+  bool now = parentActive && activeSelf_;
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  if (scene_) {
+    // Tree order: this node's components, then its children's, as the player would read the tree.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      Component* c = components_[i].get();
+      if (now)
+        scene_->Activate(c);
+      else
+        scene_->Deactivate(c);
+    }
+  }
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActiveInHierarchy(now);
+}
+
+// --- components --------------------------------------------------------------------------------
+
+Component* Node::AddComponent(std::unique_ptr<Component> component) {
+  if (!component) return nullptr;
+  Component* raw = component.get();
+  raw->node_ = this;
+  components_.push_back(std::move(component));
+  if (scene_ && activeInHierarchy_) scene_->Activate(raw);
+  return raw;
+}
+
+}  // namespace engine
