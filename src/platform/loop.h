@@ -108,7 +108,7 @@ class RoutineRunner {
     Routine::Handle handle;
     Weak<Node> owner;
     bool hasOwner;
-    bool firstFrame;  // started this frame: a NextFrame wait must not resume in the same frame
+    std::uint64_t lastFrame;  // frame of the last step: a NextFrame wait never resumes in the same frame
   };
   bool Resume(Entry& e);  // false when finished
   std::vector<Entry> routines_;

@@ -56,7 +56,7 @@ bool RoutineRunner::Resume(Entry& e) {
 RoutineId RoutineRunner::Start(Routine routine, std::string name, Node* owner) {
   Routine::Handle h = routine.release();
   if (!h) return 0;
-  Entry e{nextId_++, std::move(name), h, Weak<Node>(owner), owner != nullptr, true};
+  Entry e{nextId_++, std::move(name), h, Weak<Node>(owner), owner != nullptr, Time::frameCount()};
   // The first step runs at once, as the caller expects its effects before Start returns.
   if (!Resume(e)) {
     h.destroy();
@@ -113,9 +113,9 @@ void RoutineRunner::Step() {
       }
     }
     auto& p = e.handle.promise();
-    bool ready = p.waitFrame ? !e.firstFrame : Time::time() + 1e-9 >= p.waitUntil;
-    e.firstFrame = false;
+    bool ready = p.waitFrame ? Time::frameCount() > e.lastFrame : Time::time() + 1e-9 >= p.waitUntil;
     if (!ready) continue;
+    e.lastFrame = Time::frameCount();
     Routine::Handle h = e.handle;
     if (!Resume(routines_[i])) {
       // Re-find: the routine may have started others and moved the vector.

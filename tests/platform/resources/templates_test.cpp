@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/resources.h"
+#include "support/log_capture.h"
+
+using namespace engine;
+
+namespace {
+
+class Mover : public Component {
+  TIDY_COMPONENT("test.Mover")
+ public:
+  enum class Mode { Walk, Run };
+  float speed = 1;
+  int count = 0;
+  glm::vec4 colour{1};
+  Node* bag = nullptr;
+  Mover* leader = nullptr;
+  std::vector<Node*> points;
+  void Fields(FieldVisitor& v) override {
+    v.Field("speed", speed);
+    v.Field("count", count);
+    v.Field("colour", colour);
+    v.Field("bag", bag);
+    v.Field("leader", leader);
+    v.Field("points", points);
+  }
+};
+TIDY_REGISTER_COMPONENT(Mover)
+
+class TemplateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("tidy_templates_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "Prefabs");
+    Resources::SetRoot(dir.string());
+  }
+  void TearDown() override {
+    Resources::SetRoot("");
+    std::filesystem::remove_all(dir);
+  }
+  void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+  std::filesystem::path dir;
+};
+
+TEST_F(TemplateTest, LoadsNodesComponentsAndReferences) {
+  Write("Prefabs/Worker.json", R"({
+    "name": "Worker", "tag": "Worker", "position": [1, 2, 3], "scale": 2,
+    "components": [ { "type": "test.Mover", "speed": 2.5, "colour": "#ff8000", "bag": "Model/Bag",
+                      "leader": ":test.Mover", "points": ["Model", "Model/Bag"] } ],
+    "children": [ { "name": "Model", "children": [ { "name": "Bag", "active": false } ] } ]
+  })");
+  const Node* t = Resources::LoadTemplate("Prefabs/Worker");
+  ASSERT_NE(t, nullptr);
+  auto* m = t->GetComponent<Mover>();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(t->tag(), "Worker");
+  EXPECT_EQ(t->localScale(), glm::vec3(2));
+  EXPECT_FLOAT_EQ(m->speed, 2.5f);
+  EXPECT_NEAR(m->colour.g, 128 / 255.0f, 1e-6);
+  EXPECT_EQ(m->bag, t->Find("Model/Bag"));
+  EXPECT_EQ(m->leader, m);
+  EXPECT_EQ(m->points.size(), 2u);
+  EXPECT_FALSE(t->Find("Model/Bag")->activeSelf());
+  EXPECT_EQ(Resources::LoadTemplate("Prefabs/Worker"), t) << "cached";
+}
+
+TEST_F(TemplateTest, TemplatesExtendTemplates) {
+  Write("Prefabs/Base.json", R"({ "name": "Base", "components": [ { "type": "test.Mover", "speed": 3, "bag": "Bag" } ],
+                                  "children": [ { "name": "Bag" } ] })");
+  Write("Prefabs/Fast.json", R"({ "template": "Prefabs/Base", "name": "Fast",
+                                  "components": [ { "type": "test.Mover", "override": true, "count": 7 } ] })");
+  const Node* t = Resources::LoadTemplate("Prefabs/Fast");
+  ASSERT_NE(t, nullptr);
+  auto* m = t->GetComponent<Mover>();
+  EXPECT_EQ(t->name(), "Fast");
+  EXPECT_EQ(t->GetComponents<Mover>().size(), 1u);
+  EXPECT_FLOAT_EQ(m->speed, 3);
+  EXPECT_EQ(m->count, 7);
+  EXPECT_EQ(m->bag, t->Find("Bag")) << "a base template's reference points into the derived copy";
+}
+
+TEST_F(TemplateTest, BadInputIsNamedAndSurvived) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {R"({ "components": [ { "type": "NoSuchThing" } ] })", "unknown component type 'NoSuchThing'"},
+      {R"({ "components": [ { "type": "test.Mover", "speed": "fast" } ] })", "components[0](test.Mover).speed: expected a number"},
+      {R"({ "components": [ { "type": "test.Mover", "bag": "Nope" } ] })", "no node at path 'Nope'"},
+      {R"({ "position": [1, 2] })", "root.position"},
+      {R"({ "template": "Prefabs/Bad" })", "includes itself"},
+      {R"({ "name": 1, )", "is not valid JSON"},
+  };
+  for (auto& c : cases) {
+    Write("Prefabs/Bad.json", c.text);
+    Resources::ClearCache();
+    LogCapture logs;
+    Resources::LoadTemplate("Prefabs/Bad");
+    EXPECT_TRUE(logs.Contains(log::Level::Error, c.expected)) << c.text;
+    EXPECT_TRUE(logs.Contains("Bad.json")) << "the line names the file: " << c.text;
+  }
+  LogCapture logs;
+  EXPECT_EQ(Resources::LoadTemplate("Prefabs/Missing"), nullptr);
+  EXPECT_TRUE(logs.Contains(log::Level::Error, "missing file"));
+}
+
+TEST_F(TemplateTest, PathsThatLeaveTheAssetFolderAreRefused) {
+  LogCapture logs;
+  EXPECT_FALSE(Resources::FilePath("../etc/passwd"));
+  EXPECT_FALSE(Resources::FilePath("/etc/passwd"));
+  EXPECT_TRUE(Resources::FilePath("Prefabs/Worker", ".json"));
+  EXPECT_EQ(logs.Count(log::Level::Error), 2);
+}
+
+}  // namespace
