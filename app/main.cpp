@@ -1,13 +1,80 @@
 // The tidytown executable: command line, backend choice, the loop.
+#include <CLI/CLI.hpp>
 #include <cstdio>
+#include <string>
 
+#include "boot/GameApp.h"
+#include "boot/GameStateMgr.h"
 #include "platform/headless.h"
-#include "platform/loop.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
 
-int main() {
-  engine::Scene scene;
-  engine::HeadlessBackend backend;
-  engine::FrameLoop loop(scene, &backend);
-  loop.Run(10);
+namespace {
+
+struct CommandLine {
+  bool headless = false;
+  std::uint64_t frames = 0;
+  double seconds = 0;
+  double dt = 1.0 / 60.0;
+  std::string save;
+  std::string assets;
+  std::uint64_t seed = 0;
+  double clockOffset = 0;
+  bool verbose = false;
+  std::string screenshot;
+};
+
+std::string StateWalkText(const std::vector<K537_Game::GameState>& walk) {
+  std::string s;
+  for (auto st : walk) s += (s.empty() ? "" : " -> ") + engine::EnumName(st);
+  return s.empty() ? "(none)" : s;
+}
+
+int RunHeadless(const CommandLine& cl, const K537_Game::GameOptions& options) {
+  engine::HeadlessBackend backend(cl.dt);
+  K537_Game::GameApp game(options, &backend);
+  // Without a limit a headless run would never end: two seconds reach the play state with room to spare.
+  std::uint64_t frames = cl.frames;
+  double seconds = cl.seconds;
+  if (!frames && seconds <= 0) seconds = 2;
+  std::uint64_t ran = game.loop().Run(frames, seconds);
+  auto& states = K537_Game::GameStateMgr::Instance();
+  std::printf("frames: %llu (%.3f s of game time at dt %.5f)\n", static_cast<unsigned long long>(ran),
+              engine::Time::time(), cl.dt);
+  std::printf("state walk: %s\n", StateWalkText(game.stateWalk()).c_str());
+  std::printf("state: %s (previous %s)\n", engine::EnumName(states.CurState()).c_str(),
+              engine::EnumName(states.PreState()).c_str());
+  std::printf("boot time: %.3f ms\n", states.BootSeconds() * 1000.0);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Tidy Town: clear the town's rubbish, earn gold, unlock the next street."};
+  CommandLine cl;
+  app.add_flag("--headless", cl.headless, "Run without a window at a fixed time step (tests, simulation)");
+  app.add_option("--frames", cl.frames, "Stop after this many frames");
+  app.add_option("--seconds", cl.seconds, "Stop after this many seconds of real frame time");
+  app.add_option("--dt", cl.dt, "Fixed time step of the headless run, in seconds")->check(CLI::PositiveNumber);
+  app.add_option("--save", cl.save, "Preference store file (default: $XDG_DATA_HOME/tidytown/prefs.sqlite3)");
+  app.add_option("--assets", cl.assets, "Folder the assets load from (default: beside the executable)");
+  app.add_option("--seed", cl.seed, "Seed of the random engine, for replayable runs");
+  app.add_option("--clock-offset", cl.clockOffset, "Shift the local wall clock by this many seconds");
+  app.add_flag("--verbose", cl.verbose, "Show info-level log lines");
+  app.add_option("--screenshot", cl.screenshot, "Render, write a PNG to this path after --frames frames, and exit");
+  CLI11_PARSE(app, argc, argv);
+
+  engine::log::SetVerbose(cl.verbose);
+  K537_Game::GameOptions options;
+  options.savePath = cl.save;
+  options.assetsDir = cl.assets;
+  if (app.count("--seed")) options.seed = cl.seed;
+  if (app.count("--clock-offset")) options.clockOffsetSeconds = cl.clockOffset;
+  options.logFile = engine::PrefsStore::DataFolder() + "/tidytown.log";
+
+  if (cl.headless) return RunHeadless(cl, options);
+
+  std::fprintf(stderr, "tidytown: the desktop window is not built yet; run with --headless\n");
+  return 1;
 }

@@ -1,0 +1,46 @@
+#include "boot/GameApp.h"
+
+#include <filesystem>
+
+#include "boot/GameManager.h"
+#include "boot/GameStateMgr.h"
+#include "core/events/EventManager.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+
+namespace K537_Game {
+
+GameApp::GameApp(const GameOptions& options, engine::Backend* backend) {
+  if (!options.logFile.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(options.logFile).parent_path(), ec);
+    engine::log::SetLogFile(options.logFile);
+  }
+  if (!options.assetsDir.empty()) engine::Resources::SetRoot(options.assetsDir);
+  if (options.seed) engine::Random::Seed(*options.seed);
+  if (options.clockOffsetSeconds) engine::Clock::SetOffsetSeconds(*options.clockOffsetSeconds);
+  engine::PrefsStore::Instance().Open(options.savePath.empty() ? engine::PrefsStore::DefaultPath() : options.savePath);
+
+  scene_ = std::make_unique<engine::Scene>();
+  loop_ = std::make_unique<engine::FrameLoop>(*scene_, backend);
+  loop_->AddPhaseHook(engine::Phase::Commit, [] { engine::PrefsStore::Instance().Commit(); });
+
+  onStateChange_ = [this] { stateWalk_.push_back(GameStateMgr::Instance().CurState()); };
+  EventManager::Instance().RegisterEvent(EventEnum::GameStateChange, onStateChange_);
+
+  GameStateMgr::Instance().SetSteps(MakeBootSteps());
+  // The first scene holds the GameManager object; its Start begins the boot in the first frame.
+  scene_->CreateNode("GameManager")->AddComponent<GameManager>();
+}
+
+GameApp::~GameApp() {
+  EventManager::Instance().UnRegisterEvent(EventEnum::GameStateChange, onStateChange_);
+  loop_.reset();
+  scene_.reset();
+  engine::PrefsStore::Instance().Close();
+}
+
+}  // namespace K537_Game

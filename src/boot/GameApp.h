@@ -1,0 +1,44 @@
+#pragma once
+// The composition of one running game: the save store, the scene with its GameManager object, the
+// frame loop and the engine services on it. The executable and the scenario tests both start the
+// game through this, so what a test boots is what a player runs.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "boot/BootSteps.h"
+#include "boot/GameState.h"
+#include "core/events/EventAction.h"
+#include "platform/loop.h"
+
+namespace K537_Game {
+
+struct GameOptions {
+  std::string savePath;                 // empty: the player's data folder
+  std::string assetsDir;                // empty: found beside the executable
+  std::optional<std::uint64_t> seed;    // replayable runs
+  std::optional<double> clockOffsetSeconds;
+  std::string logFile;                  // empty: no log file
+};
+
+class GameApp {
+ public:
+  // Opens the store and builds the scene; the boot starts with the first frame.
+  GameApp(const GameOptions& options, engine::Backend* backend);
+  ~GameApp();  // commits and closes the store
+
+  engine::Scene& scene() { return *scene_; }
+  engine::FrameLoop& loop() { return *loop_; }
+  // States entered since start, in order (for the command line's summary and for tests).
+  const std::vector<GameState>& stateWalk() const { return stateWalk_; }
+
+ private:
+  std::unique_ptr<engine::Scene> scene_;
+  std::unique_ptr<engine::FrameLoop> loop_;
+  std::vector<GameState> stateWalk_;
+  EventAction<> onStateChange_;
+};
+
+}  // namespace K537_Game

@@ -1,0 +1,61 @@
+#include "boot/GameManager.h"
+
+#include <clocale>
+#include <locale>
+
+#include "boot/GameStateMgr.h"
+#include "core/CoDelegator.h"
+#include "platform/loop.h"
+#include "platform/resources.h"
+
+namespace K537_Game {
+
+TIDY_REGISTER_COMPONENT(GameManager)
+
+void GameManager::Awake() {
+  SingletonMonoBehavior<GameManager>::Awake();
+  if (IsDestroyPending() || node()->IsDestroyPending()) return;  // a duplicate on its way out
+  // Every number the game formats or parses uses a point as the decimal separator.
+  std::setlocale(LC_NUMERIC, "C");
+  std::locale::global(std::locale::classic());
+  node()->GetOrAddComponent<CoDelegator>();
+}
+
+void GameManager::Start() { GameStateMgr::Instance().SwitchState(GameState::Loading); }
+
+void GameManager::Update() {
+  GameStateMgr& states = GameStateMgr::Instance();
+  const BootSteps& steps = states.Steps();
+  if (states.CurState() == GameState::Battle)
+    for (const BootAction& a : steps.battleFrame) a.run();
+  for (const BootAction& a : steps.everyFrame) a.run();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (paused) {
+    Log("切换后台");
+    PauseGame();
+    EventManager::Instance().EmitEvent(EventEnum::SwitchBackground);
+  } else {
+    Log("切换前台");
+    RecoverGame();
+    EventManager::Instance().EmitEvent(EventEnum::SwitchForeground);
+  }
+}
+
+void GameManager::PauseGame() {
+  isPause = true;
+  engine::Time::SetTimeScale(0);
+}
+
+void GameManager::RecoverGame() {
+  isPause = false;
+  engine::Time::SetTimeScale(1);
+}
+
+void GameManager::RefreshNavMeshSurface() {
+  // The navigation service joins here when it is part of the build.
+  Log("RefreshNavMeshSurface");
+}
+
+}  // namespace K537_Game

@@ -1,0 +1,21 @@
+#pragma once
+// What the boot and the model ask of the form manager: open a form by name with typed arguments,
+// close every form. The UI toolkit's form manager implements it and registers itself; until one is
+// registered, requests are logged and dropped, so the headless game runs without screens.
+#include <any>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class IFormService {
+ public:
+  virtual ~IFormService() = default;
+  virtual void ShowForm(std::string_view formName, std::vector<std::any> args) = 0;
+  virtual void CloseAllForm() = 0;
+
+  static void Register(IFormService* service) { current = service; }
+  static IFormService* Current() { return current; }
+
+ private:
+  static inline IFormService* current = nullptr;
+};
