@@ -1,0 +1,107 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFrequency = 22050;
+constexpr int kChannels = 32;
+
+class MixerClip final : public AudioClip {
+ public:
+  MixerClip(std::string name, float length, Mix_Chunk* chunk) : AudioClip(std::move(name), length), chunk_(chunk) {}
+  ~MixerClip() override { Mix_FreeChunk(chunk_); }
+  Mix_Chunk* chunk() const { return chunk_; }
+
+ private:
+  Mix_Chunk* chunk_;
+};
+
+// A voice is a mixer channel plus the play that claimed it: once the channel is reused by a later
+// play, the older voice reads as finished instead of controlling someone else's sound.
+class MixerAudioDevice final : public AudioDevice {
+ public:
+  MixerAudioDevice() : owners_(kChannels, 0) {}
+  ~MixerAudioDevice() override {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  std::shared_ptr<const AudioClip> LoadFile(const std::string& filePath, const std::string& name) override {
+    Mix_Chunk* chunk = Mix_LoadWAV(filePath.c_str());
+    if (!chunk) return nullptr;
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    float length = frameBytes > 0 && freq > 0 ? static_cast<float>(chunk->alen / frameBytes) / freq : 0.0f;
+    return std::make_shared<MixerClip>(name, length, chunk);
+  }
+
+  VoiceId Play(const AudioClip& clip, float volume, bool loop) override {
+    auto* mixerClip = dynamic_cast<const MixerClip*>(&clip);
+    if (!mixerClip) return 0;
+    int channel = Mix_PlayChannel(-1, mixerClip->chunk(), loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return 0;
+    Mix_Volume(channel, ToMixerVolume(volume));
+    VoiceId id = nextVoice_++;
+    owners_[channel] = id;
+    return id;
+  }
+
+  void Stop(VoiceId voice) override {
+    if (int ch = ChannelOf(voice); ch >= 0) {
+      Mix_HaltChannel(ch);
+      owners_[ch] = 0;
+    }
+  }
+
+  bool IsPlaying(VoiceId voice) const override {
+    int ch = ChannelOf(voice);
+    return ch >= 0 && Mix_Playing(ch) != 0;
+  }
+
+  void SetVolume(VoiceId voice, float volume) override {
+    if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, ToMixerVolume(volume));
+  }
+
+  bool IsSilent() const override { return false; }
+
+ private:
+  static int ToMixerVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+  int ChannelOf(VoiceId voice) const {
+    if (voice == 0) return -1;
+    auto it = std::find(owners_.begin(), owners_.end(), voice);
+    return it == owners_.end() ? -1 : static_cast<int>(it - owners_.begin());
+  }
+
+  std::vector<VoiceId> owners_;
+  VoiceId nextVoice_ = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> CreateMixerAudioDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log::Error(std::string("CreateMixerAudioDevice: no audio (") + SDL_GetError() + "), sounds stay silent");
+    return nullptr;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
+    log::Error(std::string("CreateMixerAudioDevice: cannot open the sound card (") + Mix_GetError() +
+               "), sounds stay silent");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(kChannels);
+  return std::make_unique<MixerAudioDevice>();
+}
+
+}  // namespace engine

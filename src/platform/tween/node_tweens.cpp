@@ -1,0 +1,168 @@
+// The node operations, each a value tween over a part of a node's transform. Closures hold the node
+// weakly; the tween's target makes it end, untouched, once the node is gone.
+#include <cmath>
+#include <memory>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/tween.h"
+#include "platform/tween/path_curve.h"
+
+namespace engine {
+namespace {
+
+// Euler degrees to a rotation in the scene's order (Z, then X, then Y).
+glm::quat EulerQuat(const glm::vec3& degrees) {
+  glm::vec3 r = glm::radians(degrees);
+  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+template <class Get, class Set, class T>
+Tween NodeValue(Node* node, Get get, Set set, const T& target, float duration) {
+  Weak<Node> weak(node);
+  auto start = std::make_shared<T>();
+  Tween t = Tweens::Custom(
+      [weak, start, get] {
+        if (Node* n = weak.Get()) *start = get(*n);
+      },
+      [weak, start, set, target](float p) {
+        if (Node* n = weak.Get()) set(*n, *start + (target - *start) * p);
+      },
+      duration);
+  return t.SetTarget(node);
+}
+
+Tween PathTween(Node* node, std::vector<glm::vec3> points, float duration, PathType type, int resolution, bool local) {
+  Weak<Node> weak(node);
+  auto curve = std::make_shared<std::unique_ptr<PathCurve>>();
+  Tween t = Tweens::Custom(
+      [weak, curve, points = std::move(points), type, resolution, local] {
+        Node* n = weak.Get();
+        if (!n) return;
+        std::vector<glm::vec3> all;
+        all.reserve(points.size() + 1);
+        all.push_back(local ? n->localPosition() : n->position());
+        all.insert(all.end(), points.begin(), points.end());
+        *curve = std::make_unique<PathCurve>(all, type, resolution);
+      },
+      [weak, curve, local](float p) {
+        Node* n = weak.Get();
+        if (!n || !*curve) return;
+        glm::vec3 at = (*curve)->At(p);
+        if (local)
+          n->SetLocalPosition(at);
+        else
+          n->SetPosition(at);
+      },
+      duration);
+  return t.SetTarget(node);
+}
+
+}  // namespace
+
+Tween Tweens::Move(Node* node, const glm::vec3& worldTarget, float duration) {
+  return NodeValue(node, [](Node& n) { return n.position(); }, [](Node& n, const glm::vec3& v) { n.SetPosition(v); },
+                   worldTarget, duration);
+}
+
+Tween Tweens::LocalMove(Node* node, const glm::vec3& localTarget, float duration) {
+  return NodeValue(node, [](Node& n) { return n.localPosition(); },
+                   [](Node& n, const glm::vec3& v) { n.SetLocalPosition(v); }, localTarget, duration);
+}
+
+Tween Tweens::LocalMoveX(Node* node, float x, float duration) {
+  return NodeValue(node, [](Node& n) { return n.localPosition().x; },
+                   [](Node& n, float v) {
+                     glm::vec3 p = n.localPosition();
+                     p.x = v;
+                     n.SetLocalPosition(p);
+                   },
+                   x, duration);
+}
+
+Tween Tweens::LocalMoveY(Node* node, float y, float duration) {
+  return NodeValue(node, [](Node& n) { return n.localPosition().y; },
+                   [](Node& n, float v) {
+                     glm::vec3 p = n.localPosition();
+                     p.y = v;
+                     n.SetLocalPosition(p);
+                   },
+                   y, duration);
+}
+
+Tween Tweens::Scale(Node* node, float uniformScale, float duration) {
+  return Scale(node, glm::vec3(uniformScale), duration);
+}
+
+Tween Tweens::Scale(Node* node, const glm::vec3& scale, float duration) {
+  return NodeValue(node, [](Node& n) { return n.localScale(); }, [](Node& n, const glm::vec3& v) { n.SetLocalScale(v); },
+                   scale, duration);
+}
+
+Tween Tweens::LocalRotateBy(Node* node, const glm::vec3& degrees, float duration) {
+  Weak<Node> weak(node);
+  auto start = std::make_shared<glm::quat>(1, 0, 0, 0);
+  Tween t = Custom(
+      [weak, start] {
+        if (Node* n = weak.Get()) *start = n->localRotation();
+      },
+      // Built from the angle at each step, so turns beyond 360 degrees are kept.
+      [weak, start, degrees](float p) {
+        if (Node* n = weak.Get()) n->SetLocalRotation(glm::normalize(*start * EulerQuat(degrees * p)));
+      },
+      duration);
+  return t.SetTarget(node);
+}
+
+Tween Tweens::LocalRotate(Node* node, const glm::vec3& eulerDegrees, float duration) {
+  Weak<Node> weak(node);
+  auto start = std::make_shared<glm::quat>(1, 0, 0, 0);
+  glm::quat end = EulerQuat(eulerDegrees);
+  Tween t = Custom(
+      [weak, start] {
+        if (Node* n = weak.Get()) *start = n->localRotation();
+      },
+      [weak, start, end](float p) {
+        Node* n = weak.Get();
+        if (!n) return;
+        glm::quat to = glm::dot(*start, end) < 0 ? -end : end;  // the shorter way round
+        n->SetLocalRotation(glm::normalize(glm::slerp(*start, to, p)));
+      },
+      duration);
+  return t.SetTarget(node);
+}
+
+Tween Tweens::Jump(Node* node, const glm::vec3& worldTarget, float height, int jumps, float duration) {
+  Weak<Node> weak(node);
+  auto start = std::make_shared<glm::vec3>(0);
+  jumps = std::max(jumps, 1);
+  Tween t = Custom(
+      [weak, start] {
+        if (Node* n = weak.Get()) *start = n->position();
+      },
+      [weak, start, worldTarget, height, jumps](float p) {
+        Node* n = weak.Get();
+        if (!n) return;
+        glm::vec3 at = *start + (worldTarget - *start) * p;
+        // Each hop is a parabola over the straight line, peaking at `height` halfway through it.
+        float hops = std::clamp(p, 0.0f, 1.0f) * static_cast<float>(jumps);
+        float f = hops - std::floor(hops);
+        if (hops >= static_cast<float>(jumps)) f = 0;
+        at.y += height * 4.0f * f * (1.0f - f);
+        n->SetPosition(at);
+      },
+      duration);
+  return t.SetTarget(node);
+}
+
+Tween Tweens::Path(Node* node, std::vector<glm::vec3> worldPoints, float duration, PathType type, int resolution) {
+  return PathTween(node, std::move(worldPoints), duration, type, resolution, false);
+}
+
+Tween Tweens::LocalPath(Node* node, std::vector<glm::vec3> localPoints, float duration, PathType type, int resolution) {
+  return PathTween(node, std::move(localPoints), duration, type, resolution, true);
+}
+
+}  // namespace engine
+

@@ -1,0 +1,31 @@
+#pragma once
+// The list of running top-level tweens and the frame step over it.
+#include <memory>
+#include <vector>
+
+#include "platform/tween/tween_core.h"
+
+namespace engine {
+
+class TweenService {
+ public:
+  static TweenService& Instance();
+
+  // Starts running a new tween (next frame when called from inside a step).
+  void Add(std::shared_ptr<TweenCore> core);
+  void Step(double deltaTime, double unscaledDeltaTime);
+  int Kill(const Node* node, bool complete);  // node nullptr: every tween
+  std::size_t ActiveCount() const;
+  void Clear();
+
+  int hookGeneration = 0;  // only the newest installed hook steps
+
+ private:
+  template <class F>
+  void ForEachTopLevel(F&& f);
+  std::vector<std::shared_ptr<TweenCore>> active_;
+  std::vector<std::shared_ptr<TweenCore>> incoming_;  // created during a step
+  bool stepping_ = false;
+};
+
+}  // namespace engine
