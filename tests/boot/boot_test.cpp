@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "boot/GameApp.h"
+#include "boot/GameManager.h"
+#include "boot/GameStateMgr.h"
+#include "boot/SceneUIManager.h"
+#include "core/IFormService.h"
+#include "core/SingletonRegistry.h"
+#include "platform/headless.h"
+#include "support/log_capture.h"
+
+using namespace K537_Game;
+
+namespace {
+
+class FakeForms : public IFormService {
+ public:
+  std::vector<std::string> calls;
+  std::vector<std::vector<std::any>> args;
+  void ShowForm(std::string_view name, std::vector<std::any> a) override {
+    calls.push_back("show " + std::string(name));
+    args.push_back(std::move(a));
+  }
+  void CloseAllForm() override { calls.push_back("closeAll"); }
+};
+
+class BootTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllSingletonsForTests();
+    engine::Time::ResetForTests();
+    IFormService::Register(&forms);
+    save = std::filesystem::temp_directory_path() / ("tidy_boot_" + std::to_string(::getpid()) + ".sqlite3");
+    options.savePath = save.string();
+  }
+  void TearDown() override {
+    game.reset();
+    IFormService::Register(nullptr);
+    ResetAllSingletonsForTests();
+    for (auto ext : {"", "-wal", "-shm"}) std::filesystem::remove(save.string() + ext);
+  }
+  void Boot() { game = std::make_unique<GameApp>(options, &backend); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) game->loop().Step(backend.fixedDelta());
+  }
+
+  FakeForms forms;
+  engine::HeadlessBackend backend{1.0 / 60};
+  GameOptions options;
+  std::filesystem::path save;
+  std::unique_ptr<GameApp> game;
+};
+
+TEST_F(BootTest, WalksEveryStateInOneFrameAfterTheLoadingWait) {
+  Boot();
+  std::vector<std::string> battleFrames;
+  Frames(1);
+  EXPECT_EQ(GameStateMgr::Instance().CurState(), GameState::Loading);
+  EXPECT_EQ(forms.calls, (std::vector<std::string>{"closeAll", "show UILoading"}));
+
+  Frames(5);  // 0.083 s: still waiting
+  EXPECT_EQ(GameStateMgr::Instance().CurState(), GameState::Loading);
+  Frames(2);  // past 0.1 s of game time
+  auto& states = GameStateMgr::Instance();
+  EXPECT_EQ(states.CurState(), GameState::Battle);
+  EXPECT_EQ(states.PreState(), GameState::Main);
+  EXPECT_EQ(SceneUIManager::Instance().sceneType(), SceneType::Battle);
+  EXPECT_EQ(game->stateWalk(), (std::vector<GameState>{GameState::Loading, GameState::InitManger, GameState::LoadAsset,
+                                                       GameState::Login, GameState::Main, GameState::Battle}));
+  EXPECT_EQ(forms.calls, (std::vector<std::string>{"closeAll", "show UILoading", "closeAll", "show UIEffect",
+                                                   "show UIGoldEffect", "show UIMain", "show UIPlayer"}));
+  for (std::size_t i = 2; i < forms.args.size(); ++i) EXPECT_TRUE(forms.args[i].empty());
+}
+
+TEST_F(BootTest, SwitchingToTheCurrentStateRerunsItsStepWithoutAnEvent) {
+  Boot();
+  Frames(8);
+  std::size_t emitted = game->stateWalk().size();
+  forms.calls.clear();
+  GameStateMgr::Instance().SwitchState(GameState::Battle);
+  EXPECT_EQ(game->stateWalk().size(), emitted);
+  EXPECT_EQ(GameStateMgr::Instance().PreState(), GameState::Battle);
+  EXPECT_TRUE(forms.calls.empty()) << "the scene type is unchanged, so no form opens or closes";
+}
+
+TEST_F(BootTest, PauseHasNoStepAndLogsItsError) {
+  Boot();
+  Frames(8);
+  LogCapture logs;
+  GameStateMgr::Instance().SwitchState(GameState::Pause);
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "[K537_Game.GameStateMgr]:位置状态:Pause 没有被使用"));
+  EXPECT_EQ(GameStateMgr::Instance().CurState(), GameState::Pause);
+}
+
+TEST_F(BootTest, OfflineFormGetsOneSixtyFourBitArgument) {
+  Boot();
+  Frames(8);
+  forms.calls.clear();
+  forms.args.clear();
+  GameStateMgr::Instance().ShowUIOffice(321);
+  ASSERT_EQ(forms.calls, (std::vector<std::string>{"show UIOffline"}));
+  ASSERT_EQ(forms.args[0].size(), 1u);
+  EXPECT_EQ(std::any_cast<std::int64_t>(forms.args[0][0]), 321);
+}
+
+TEST_F(BootTest, BackgroundStopsGameTimeBeforeItsEvent) {
+  Boot();
+  Frames(8);
+  std::vector<float> scaleAtEvent;
+  EventAction<> onBack = [&] { scaleAtEvent.push_back(engine::Time::timeScale()); };
+  EventAction<> onFront = [&] { scaleAtEvent.push_back(engine::Time::timeScale()); };
+  EventManager::Instance().RegisterEvent(EventEnum::SwitchBackground, onBack);
+  EventManager::Instance().RegisterEvent(EventEnum::SwitchForeground, onFront);
+  game->scene().BroadcastApplicationPause(true);
+  EXPECT_TRUE(GameManager::isPause);
+  double before = engine::Time::time();
+  Frames(10);
+  EXPECT_DOUBLE_EQ(engine::Time::time(), before);
+  game->scene().BroadcastApplicationPause(false);
+  EXPECT_FALSE(GameManager::isPause);
+  EXPECT_EQ(scaleAtEvent, (std::vector<float>{0.0f, 1.0f}));
+  EventManager::Instance().UnRegisterEvent(EventEnum::SwitchBackground, onBack);
+  EventManager::Instance().UnRegisterEvent(EventEnum::SwitchForeground, onFront);
+}
+
+TEST_F(BootTest, FrameWorkBeforeBattleIsOnlyTimersAndFlush) {
+  int battleRuns = 0;
+  int everyRuns = 0;
+  BootSteps steps;
+  steps.battleFrame = {{"battle", [&] { ++battleRuns; }}};
+  steps.everyFrame = {{"every", [&] { ++everyRuns; }}};
+  Boot();
+  GameStateMgr::Instance().SetSteps(steps);
+  Frames(3);
+  EXPECT_EQ(battleRuns, 0);
+  EXPECT_EQ(everyRuns, 3);
+  Frames(5);
+  EXPECT_GT(battleRuns, 0);
+}
+
+}  // namespace
