@@ -1,0 +1,56 @@
+#pragma once
+// One persistent field of a model: read from the store when constructed, kept in memory, marked dirty
+// when it changes, and written back by the end-of-frame flush. Each concrete type (SaveIntData, ...)
+// fixes the store encoding.
+//
+//   SaveDoubleData gold("Player_Gold_World_1", 0, EventEnum::GoldChange);
+//   gold.SetValue(gold.Data() + 5);   // emits GoldChange(key, new, new); written at the frame's end
+#include <string>
+#include <utility>
+
+#include "core/events/EventEnum.h"
+#include "core/events/EventManager.h"
+#include "core/save/BaseSaveData.h"
+
+template <class T>
+class SaveData : public BaseSaveData {
+ public:
+  const T& Data() const { return data; }
+  const std::string& SaveKey() const { return saveKey; }
+  const T& DefaultValue() const { return defaultValue; }
+  EventEnum ChangeEvent() const { return changeEvent; }
+
+  void SetValue(T value) {
+    if (IsSame(data, value)) return;
+    data = std::move(value);
+    isNeedSave = true;
+    if (changeEvent != EventEnum::None) EventManager::Instance().EmitEvent(changeEvent, saveKey, data, data);
+  }
+
+  void OnUpdate() override {
+    if (!isNeedSave) return;
+    isNeedSave = false;
+    SetLocalValue();
+  }
+
+  void DeleteAll() override { data = GetLocalValue(defaultValue); }
+
+ protected:
+  // The store is read by the concrete constructor (Load), once the encoding's overrides exist.
+  SaveData(std::string key, T defaultValue, EventEnum eventType)
+      : changeEvent(eventType), saveKey(std::move(key)), data(defaultValue), defaultValue(std::move(defaultValue)) {
+    logName = saveKey;
+  }
+
+  void Load() { data = GetLocalValue(defaultValue); }
+  void SetData(T value) { data = std::move(value); }
+
+  // The stored value, or `fallback` when the store has no entry for the key.
+  virtual T GetLocalValue(const T& fallback) const = 0;
+  virtual bool IsSame(const T& a, const T& b) const { return a == b; }
+
+  EventEnum changeEvent;
+  std::string saveKey;
+  T data;
+  T defaultValue;
+};

@@ -1,0 +1,10 @@
+#include "core/save/SaveFloatData.h"
+
+#include "core/save/LocalSave.h"
+
+SaveFloatData::SaveFloatData(std::string key, float defaultValue, EventEnum eventType)
+    : SaveData(std::move(key), defaultValue, eventType) {
+  Load();
+}
+void SaveFloatData::SetLocalValue() { LocalSave::SetFloat(saveKey, data); }
+float SaveFloatData::GetLocalValue(const float& fallback) const { return LocalSave::GetFloat(saveKey, fallback); }

@@ -1,0 +1,10 @@
+#include "core/save/SaveString.h"
+
+#include "core/save/LocalSave.h"
+
+SaveString::SaveString(std::string key, std::string defaultValue, EventEnum eventType)
+    : SaveData(std::move(key), std::move(defaultValue), eventType) {
+  Load();
+}
+void SaveString::SetLocalValue() { LocalSave::SetString(saveKey, data); }
+std::string SaveString::GetLocalValue(const std::string& fallback) const { return LocalSave::GetString(saveKey, fallback); }
