@@ -12,6 +12,13 @@
 //     timestamped backup beside it, logs an error, and starts empty. The player's file is never overwritten.
 //   - A store that cannot be written (read-only folder, full disk) logs one error and goes on in memory.
 //   - Get of a key stored with another kind returns the default.
+//   - Set of a key with another kind replaces the entry (and its kind).
+//   - A row the file holds with a kind and value that do not match is skipped with an error line (Get
+//     gives the default); it stays in the file until the key is written again.
+//   - A failed Commit (disk full, another program holding the file) keeps the changes and retries
+//     them at the next Commit; the error is logged once until a Commit succeeds again.
+// Frame thread only. Implemented in platform/prefs/*.cpp.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,9 +26,16 @@ namespace engine {
 
 class PrefsStore {
  public:
+  PrefsStore();
+  ~PrefsStore();                          // closes (commits what is pending)
+  PrefsStore(const PrefsStore&) = delete;
+  PrefsStore& operator=(const PrefsStore&) = delete;
+
   static PrefsStore& Instance();          // before Open() it is an empty in-memory store
+  // Creates the folder when missing. An empty path opens DefaultPath(). Replaces whatever was in
+  // memory with the file's content (closing the previous file first).
   bool Open(const std::string& path);     // false only when nothing could be opened (stays in memory)
-  void Close();                           // commits what is pending, then closes
+  void Close();                           // commits what is pending, then closes; the store is empty again
   int GetInt(std::string_view key, int def = 0) const;
   float GetFloat(std::string_view key, float def = 0) const;
   std::string GetString(std::string_view key, std::string def = "") const;
@@ -34,6 +48,12 @@ class PrefsStore {
   const std::string& Path() const;
   static std::string DefaultPath();       // $XDG_DATA_HOME/tidytown/prefs.sqlite3 (default ~/.local/share/tidytown/)
   static std::string DataFolder();        // folder of DefaultPath: the log file and analytics file live there
+
+  bool IsOpen() const;                    // a file is attached (it may still refuse writes)
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace engine

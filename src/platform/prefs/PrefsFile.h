@@ -1,0 +1,57 @@
+#pragma once
+// The SQLite side of the preference store: validates a file, reads its entries, writes batches.
+// It decides nothing about what the game sees; PrefsStore does that from the outcome.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/prefs/PrefsValue.h"
+#include "platform/prefs/SqliteHandle.h"
+
+namespace engine {
+
+class PrefsFile {
+ public:
+  enum class Status {
+    Ok,          // a preference database (possibly new and empty)
+    Foreign,     // not a readable database, or one of another schema: to be moved aside
+    Unreadable,  // could not be read for a reason that says nothing about the content (locked,
+                 // permissions, I/O): the file must be left alone
+  };
+  struct Outcome {
+    Status status = Status::Ok;
+    std::string reason;  // why not Ok
+    std::vector<std::pair<std::string, PrefsValue>> entries;
+    std::vector<std::string> skipped;  // rows whose value does not fit their kind, described
+    bool writable = true;
+    std::string notWritableReason;
+  };
+
+  struct Change {
+    const std::string* key;
+    const PrefsValue* value;
+  };
+
+  ~PrefsFile() { Close(); }
+
+  // Never writes to a file that turns out Foreign: the schema is created only in an empty database.
+  Outcome Open(const std::string& path);
+  void Close();
+
+  // One transaction: everything or nothing. Empty on success, else what went wrong.
+  std::string Write(bool clearFirst, const std::vector<Change>& changes);
+
+ private:
+  // Each fills out.status and out.reason when the file is not usable.
+  static Status Classify(int rc);
+  static void QuickCheck(const SqliteConnection& db, Outcome& out);
+  static void CheckSchema(const SqliteConnection& db, Outcome& out, bool& hasTable);
+  void Load(Outcome& out);
+
+  SqliteConnection db_;
+  SqliteStatement upsert_;
+  SqliteStatement clear_;
+  bool tableExists_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "platform/prefs/SqliteHandle.h"
+
+#include <utility>
+
+namespace engine {
+
+SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) {
+  rc_ = sqlite3_prepare_v3(db, sql.data(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr);
+  if (rc_ != SQLITE_OK) {
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+  }
+}
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
+
+SqliteStatement::SqliteStatement(SqliteStatement&& o) noexcept
+    : stmt_(std::exchange(o.stmt_, nullptr)), rc_(o.rc_) {}
+
+SqliteStatement& SqliteStatement::operator=(SqliteStatement&& o) noexcept {
+  if (this != &o) {
+    sqlite3_finalize(stmt_);
+    stmt_ = std::exchange(o.stmt_, nullptr);
+    rc_ = o.rc_;
+  }
+  return *this;
+}
+
+int SqliteConnection::Open(const std::string& path, bool readOnly) {
+  Close();
+  const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) Close();
+  else sqlite3_extended_result_codes(db_, 1);
+  return rc;
+}
+
+void SqliteConnection::Close() {
+  // Statements are finalized by their owners first; close_v2 would otherwise keep the file open.
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+int SqliteConnection::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+
+std::string SqliteConnection::Message() const { return db_ ? sqlite3_errmsg(db_) : "out of memory"; }
+
+}  // namespace engine

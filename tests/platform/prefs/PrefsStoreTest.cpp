@@ -1,0 +1,365 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/prefs.h"
+#include "support/log_capture.h"
+
+namespace fs = std::filesystem;
+using engine::PrefsStore;
+using engine::log::Level;
+
+namespace {
+
+std::string ReadBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteBytes(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary);
+  out << bytes;
+}
+
+// A second connection to the store's file, as a tool reading a save would open it.
+class Reader {
+ public:
+  explicit Reader(const fs::path& p) { EXPECT_EQ(sqlite3_open(p.c_str(), &db_), SQLITE_OK); }
+  ~Reader() { sqlite3_close(db_); }
+  // The first column of each row, as text ("" for NULL).
+  std::vector<std::string> Column(const std::string& sql) const {
+    std::vector<std::string> out;
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+      out.emplace_back(t ? t : "");
+    }
+    sqlite3_finalize(st);
+    return out;
+  }
+  std::string One(const std::string& sql) const {
+    auto rows = Column(sql);
+    return rows.empty() ? "<none>" : rows.front();
+  }
+  int Exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+class PrefsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    dir_ = fs::temp_directory_path() / ("tidytown-prefs-" + std::to_string(getpid()) + "-" + std::to_string(rd()));
+    fs::create_directories(dir_);
+    path_ = dir_ / "prefs.sqlite3";
+  }
+  void TearDown() override {
+    store_.Close();
+    engine::Clock::ResetForTests();
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+  }
+
+  fs::path dir_;
+  fs::path path_;
+  PrefsStore store_;
+};
+
+TEST_F(PrefsStoreTest, EachKindSurvivesReopenInTheSaveFormat) {
+  const fs::path nested = dir_ / "not" / "yet" / "there" / "prefs.sqlite3";  // the folder is created
+  LogCapture logs;
+  ASSERT_TRUE(store_.Open(nested.string()));
+
+  const std::vector<std::pair<std::string, int>> ints = {{"zero", 0}, {"neg", -1}, {"min", INT_MIN}, {"max", INT_MAX}};
+  const std::vector<std::pair<std::string, float>> floats = {
+      {"half", 1.5f}, {"tiny", 1e-38f}, {"third", 1.f / 3}, {"inf", INFINITY}, {"ninf", -INFINITY}};
+  const std::vector<std::pair<std::string, std::string>> strings = {
+      {"empty", ""}, {"plain", "hello"}, {"中文键", "枚举转换"}, {"quote", "it's \"x\"; DROP"},
+      {"nul", std::string("a\0b", 3)}, {"long", std::string(100000, 'z')}};
+  for (auto& [k, v] : ints) store_.SetInt(k, v);
+  for (auto& [k, v] : floats) store_.SetFloat(k, v);
+  for (auto& [k, v] : strings) store_.SetString(k, v);
+  store_.SetFloat("nan", NAN);
+  store_.Close();  // no Commit: closing writes what is pending
+
+  {
+    Reader file(nested);
+    EXPECT_EQ(file.One("SELECT sql FROM sqlite_master WHERE name='prefs'"),
+              "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+    EXPECT_EQ(file.One("SELECT kind || typeof(value) FROM prefs WHERE key='max'"), "0integer");
+    EXPECT_EQ(file.One("SELECT kind || typeof(value) FROM prefs WHERE key='half'"), "1real");
+    EXPECT_EQ(file.One("SELECT kind || typeof(value) FROM prefs WHERE key='plain'"), "2text");
+    EXPECT_EQ(file.One("SELECT value FROM prefs WHERE key='中文键'"), "枚举转换");
+  }
+
+  ASSERT_TRUE(store_.Open(nested.string()));
+  for (auto& [k, v] : ints) EXPECT_EQ(store_.GetInt(k, 42), v) << k;
+  for (auto& [k, v] : floats) EXPECT_EQ(store_.GetFloat(k, 42), v) << k;
+  for (auto& [k, v] : strings) EXPECT_EQ(store_.GetString(k, "default"), v) << k;
+  EXPECT_TRUE(std::isnan(store_.GetFloat("nan", 42)));
+  EXPECT_FALSE(store_.HasKey("absent"));
+  EXPECT_EQ(store_.GetInt("absent", 7), 7);
+  EXPECT_EQ(logs.lines().size(), 0u);
+}
+
+TEST_F(PrefsStoreTest, RewritingAKeyWithAnotherKindReplacesIt) {
+  ASSERT_TRUE(store_.Open(path_.string()));
+  store_.SetInt("k", 5);
+  store_.Commit();
+  store_.SetString("k", "five");
+  EXPECT_EQ(store_.GetInt("k", -1), -1);  // the int is gone at once, not only after a commit
+  store_.Close();
+
+  ASSERT_TRUE(store_.Open(path_.string()));
+  EXPECT_EQ(store_.GetString("k"), "five");
+  EXPECT_EQ(store_.GetInt("k", -1), -1);
+  EXPECT_EQ(store_.GetFloat("k", -1), -1);
+  EXPECT_EQ(Reader(path_).One("SELECT count(*) || ':' || kind FROM prefs"), "1:2");
+}
+
+TEST_F(PrefsStoreTest, AFrameOfWritesBecomesVisibleInOneCommit) {
+  ASSERT_TRUE(store_.Open(path_.string()));
+  Reader file(path_);
+  EXPECT_EQ(file.One("PRAGMA journal_mode"), "wal");
+  const std::string before = file.One("PRAGMA data_version");
+
+  store_.SetInt("a", 1);
+  store_.SetFloat("b", 2.5f);
+  store_.SetString("c", "three");
+  store_.SetInt("a", 4);  // written once, with its last value
+  EXPECT_EQ(store_.GetInt("a"), 4);  // reads see the change before it is committed
+  EXPECT_EQ(file.One("SELECT count(*) FROM prefs"), "0");
+  EXPECT_EQ(file.One("PRAGMA data_version"), before);
+
+  store_.Commit();
+  EXPECT_EQ(file.Column("SELECT key || '=' || value FROM prefs ORDER BY key"),
+            (std::vector<std::string>{"a=4", "b=2.5", "c=three"}));
+
+  // Frames that change nothing, or set a value it already has, open no transaction at all.
+  const std::string after = file.One("PRAGMA data_version");
+  EXPECT_NE(after, before);
+  store_.SetInt("a", 4);
+  store_.Commit();
+  store_.Commit();
+  EXPECT_EQ(file.One("PRAGMA data_version"), after);
+}
+
+TEST_F(PrefsStoreTest, DeleteAllEmptiesTheFileAtTheNextCommit) {
+  ASSERT_TRUE(store_.Open(path_.string()));
+  store_.SetInt("a", 1);
+  store_.SetString("b", "x");
+  store_.Commit();
+
+  store_.DeleteAll();
+  EXPECT_FALSE(store_.HasKey("a"));
+  EXPECT_EQ(store_.GetString("b", "gone"), "gone");
+  store_.SetInt("after", 9);  // written in the same frame as the wipe: it must survive it
+  store_.Commit();
+  EXPECT_EQ(Reader(path_).Column("SELECT key FROM prefs"), (std::vector<std::string>{"after"}));
+
+  store_.Close();
+  ASSERT_TRUE(store_.Open(path_.string()));
+  EXPECT_FALSE(store_.HasKey("a"));
+  EXPECT_EQ(store_.GetInt("after"), 9);
+}
+
+// Writes a database with the given SQL through a plain connection.
+void MakeDatabase(const fs::path& p, const std::string& sql) {
+  Reader db(p);
+  ASSERT_EQ(db.Exec(sql), SQLITE_OK);
+}
+
+// A real save with pages scribbled over, header intact: only a full check finds it.
+void MakeDamagedSave(const fs::path& p) {
+  {
+    Reader db(p);
+    db.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+    db.Exec("BEGIN");
+    for (int i = 0; i < 400; ++i)
+      db.Exec("INSERT INTO prefs VALUES('key_" + std::to_string(i) + "', 2, '" + std::string(40, 'v') + "')");
+    db.Exec("COMMIT");
+  }
+  std::string bytes = ReadBytes(p);
+  ASSERT_GT(bytes.size(), 4u * 4096);
+  for (std::size_t i = 2 * 4096 + 100; i < 3 * 4096; ++i) bytes[i] = char(0x5A);
+  WriteBytes(p, bytes);
+}
+
+TEST_F(PrefsStoreTest, AnUnusableFileIsMovedAsideAndTheGameStartsEmpty) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  };
+  const Case cases[] = {
+      {"text", [](const fs::path& p) { WriteBytes(p, std::string(3000, 'x') + "not a database"); }},
+      {"damaged", MakeDamagedSave},
+      {"other tables", [](const fs::path& p) { MakeDatabase(p, "CREATE TABLE scores(n); INSERT INTO scores VALUES(1)"); }},
+      {"other prefs columns",
+       [](const fs::path& p) { MakeDatabase(p, "CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('gold', 5)"); }},
+  };
+  engine::Clock::SetFixedTicks(engine::Clock::FromLocalDateTime({2024, 3, 4, 5, 6, 7}));
+  const fs::path backup = dir_ / "prefs.sqlite3.corrupt-20240304-050607";
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    c.make(path_);
+    const std::string original = ReadBytes(path_);
+
+    LogCapture logs;
+    EXPECT_TRUE(store_.Open(path_.string()));
+    EXPECT_EQ(logs.Count(Level::Error), 1);
+    EXPECT_TRUE(logs.Contains(Level::Error, "PrefsStore::Open:"));
+    EXPECT_TRUE(logs.Contains(Level::Error, backup.string()));
+    ASSERT_TRUE(fs::exists(backup));
+    EXPECT_EQ(ReadBytes(backup), original);
+
+    EXPECT_FALSE(store_.HasKey("gold"));
+    EXPECT_FALSE(store_.HasKey("key_1"));
+    store_.SetInt("fresh", 1);
+    store_.Close();
+    EXPECT_EQ(Reader(path_).Column("SELECT key FROM prefs"), (std::vector<std::string>{"fresh"}));
+    EXPECT_EQ(ReadBytes(backup), original);
+  }
+}
+
+TEST_F(PrefsStoreTest, MovingAsideNeverOverwritesAnEarlierBackup) {
+  engine::Clock::SetFixedTicks(engine::Clock::FromLocalDateTime({2024, 3, 4, 5, 6, 7}));
+  const fs::path earlier = dir_ / "prefs.sqlite3.corrupt-20240304-050607";
+  WriteBytes(earlier, "the earlier backup");
+  WriteBytes(path_, std::string(5000, '?'));
+  const fs::path wal = dir_ / "prefs.sqlite3-wal";
+  WriteBytes(wal, "a log that belongs to the broken file");
+
+  LogCapture logs;
+  EXPECT_TRUE(store_.Open(path_.string()));
+  const fs::path second = dir_ / "prefs.sqlite3.corrupt-20240304-050607-2";
+  EXPECT_EQ(ReadBytes(earlier), "the earlier backup");
+  EXPECT_EQ(ReadBytes(second), std::string(5000, '?'));
+  // The side log went with its file: replayed into the new file it would wreck it.
+  EXPECT_EQ(ReadBytes(second.string() + "-wal"), "a log that belongs to the broken file");
+  store_.SetInt("fresh", 1);
+  store_.Commit();
+  EXPECT_EQ(Reader(path_).One("SELECT count(*) FROM prefs"), "1");
+}
+
+TEST_F(PrefsStoreTest, EntriesThatDoNotFitTheirKindAreSkippedNotFatal) {
+  MakeDatabase(path_,
+               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+               "INSERT INTO prefs VALUES('good', 0, 7), ('float_as_int', 1, 3), ('text_as_int', 0, 'abc'),"
+               "('huge', 0, 10000000000), ('odd_kind', 9, 1), ('blob', 2, x'00ff')");
+  LogCapture logs;
+  ASSERT_TRUE(store_.Open(path_.string()));
+  EXPECT_EQ(store_.GetInt("good"), 7);
+  EXPECT_EQ(store_.GetFloat("float_as_int"), 3.f);  // written by hand with the tool: still a number
+  for (const char* bad : {"text_as_int", "huge", "odd_kind", "blob"}) {
+    EXPECT_FALSE(store_.HasKey(bad)) << bad;
+    EXPECT_TRUE(logs.Contains(Level::Error, std::string("'") + bad + "'")) << bad;
+  }
+  EXPECT_EQ(logs.Count(Level::Error), 4);
+  for (const auto& entry : fs::directory_iterator(dir_))  // the file was kept, not moved aside
+    EXPECT_EQ(entry.path().string().find("corrupt"), std::string::npos) << entry.path();
+}
+
+// Whatever stops the writes, the game keeps its values in memory and says so once.
+TEST_F(PrefsStoreTest, AStoreThatCannotBeWrittenLogsOnceAndGoesOn) {
+  struct Case {
+    const char* name;
+    std::function<fs::path(const fs::path&)> prepare;  // returns the store path
+  };
+  const Case cases[] = {
+      {"folder is a file",
+       [](const fs::path& dir) {
+         WriteBytes(dir / "blocker", "x");
+         return dir / "blocker" / "tidytown" / "prefs.sqlite3";
+       }},
+      {"read-only folder",
+       [](const fs::path& dir) {
+         fs::create_directories(dir / "ro");
+         fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+         return dir / "ro" / "prefs.sqlite3";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path p = c.prepare(dir_);
+    if (std::string(c.name) == "read-only folder" && access((dir_ / "ro").c_str(), W_OK) == 0) {
+      std::cout << "[ note ] folder permissions do not bind this user (root); read-only case not run\n";
+      continue;
+    }
+    LogCapture logs;
+    store_.Open(p.string());
+    store_.SetInt("gold", 10);
+    for (int frame = 0; frame < 3; ++frame) {
+      store_.SetInt("gold", 11 + frame);
+      store_.Commit();
+    }
+    EXPECT_EQ(store_.GetInt("gold"), 13);
+    EXPECT_EQ(logs.Count(Level::Error), 1);
+    EXPECT_TRUE(logs.Contains(Level::Error, "PrefsStore::Open:"));
+    EXPECT_FALSE(fs::exists(p));
+    store_.Close();
+  }
+}
+
+// Another program holding the write lock (or a full disk) makes a commit fail: nothing may be lost.
+TEST_F(PrefsStoreTest, AFailedCommitKeepsTheChangesAndRetries) {
+  ASSERT_TRUE(store_.Open(path_.string()));
+  Reader other(path_);
+  ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+
+  LogCapture logs;
+  store_.SetInt("gold", 1);
+  store_.Commit();
+  store_.SetString("name", "Ann");
+  store_.Commit();
+  EXPECT_EQ(logs.Count(Level::Error), 1);
+  EXPECT_TRUE(logs.Contains(Level::Error, "PrefsStore::Commit:"));
+  EXPECT_EQ(store_.GetInt("gold"), 1);
+
+  ASSERT_EQ(other.Exec("ROLLBACK"), SQLITE_OK);
+  store_.Commit();
+  EXPECT_EQ(logs.Count(Level::Error), 1);
+  EXPECT_EQ(other.Column("SELECT key || '=' || value FROM prefs ORDER BY key"),
+            (std::vector<std::string>{"gold=1", "name=Ann"}));
+}
+
+TEST(PrefsStorePathTest, DefaultPathFollowsTheDataHome) {
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
+
+  setenv("HOME", "/home/player", 1);
+  setenv("XDG_DATA_HOME", "/data/xdg", 1);
+  EXPECT_EQ(PrefsStore::DefaultPath(), "/data/xdg/tidytown/prefs.sqlite3");
+  setenv("XDG_DATA_HOME", "relative/ignored", 1);
+  EXPECT_EQ(PrefsStore::DefaultPath(), "/home/player/.local/share/tidytown/prefs.sqlite3");
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(PrefsStore::DataFolder(), "/home/player/.local/share/tidytown");
+
+  if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  if (oldHome) setenv("HOME", savedHome.c_str(), 1);
+  else unsetenv("HOME");
+}
+
+}  // namespace
