@@ -4,6 +4,9 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+constexpr double kEndTolerance = 1e-5;
+}  // namespace
 
 double TweenCore::TotalDuration() const {
   if (duration <= 0) return 0;
@@ -69,7 +72,11 @@ void TweenCore::Advance(double seconds) {
     delayLeft = 0;
     state = State::Running;
   }
-  MoveTo(position + seconds, true);
+  double to = position + seconds;
+  // Frame deltas are floats: a step that lands within a hair of the end is the end, so a 0.3 s tween
+  // stepped by 0.1 s completes on the third frame whatever the rounding.
+  if (TotalDuration() - to < kEndTolerance) to = TotalDuration();
+  MoveTo(to, true);
   // A callback on the way may have ended it already.
   if (state == State::Running && position >= TotalDuration()) End(true);
 }
