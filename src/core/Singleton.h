@@ -45,6 +45,10 @@ class Singleton : public ISingleton {
   }
   static bool HasInstance() { return _instance != nullptr; }
 
+  // `auto bus = EventManager::Instance();` would silently work on a copy.
+  Singleton(const Singleton&) = delete;
+  Singleton& operator=(const Singleton&) = delete;
+
  protected:
   Singleton() = default;
 
