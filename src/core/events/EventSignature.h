@@ -49,8 +49,10 @@ const EventSignature& SignatureOf() {
   return signature;
 }
 
-// The argument type an emission or a listener stands for: plain values, with text literals as strings.
+// The argument type an emission stands for: plain values, with every kind of text as a string.
 template <class A>
-using EventArg_t = std::conditional_t<std::is_convertible_v<std::decay_t<A>, const char*> &&
-                                          !std::is_same_v<std::decay_t<A>, std::nullptr_t>,
-                                      std::string, std::remove_cvref_t<std::decay_t<A>>>;
+using EventArg_t =
+    std::conditional_t<(std::is_convertible_v<std::decay_t<A>, const char*> &&
+                        !std::is_same_v<std::decay_t<A>, std::nullptr_t>) ||
+                           std::is_same_v<std::decay_t<A>, std::string_view>,
+                       std::string, std::remove_cvref_t<std::decay_t<A>>>;

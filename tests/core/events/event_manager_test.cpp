@@ -30,8 +30,10 @@ TEST_F(EventManagerTest, DeliversArgumentsInRegistrationOrderAndIgnoresUnheardKi
   bus().RegisterEvent(EventEnum::GoldChange, [&](std::string key, double, double) { calls.push_back("second " + key); });
   bus().EmitEvent(EventEnum::GoldChange, "gold", 1.0, 2.0);  // a text literal counts as a string
   bus().EmitEvent(EventEnum::GoldChange, std::string("gem"), 3.0, 4.0);
+  bus().EmitEvent(EventEnum::GoldChange, std::string_view("key"), 5.0, 6.0);
 
-  EXPECT_EQ(calls, (std::vector<std::string>{"first gold 1 2", "second gold", "first gem 3 4", "second gem"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"first gold 1 2", "second gold", "first gem 3 4", "second gem",
+                                             "first key 5 6", "second key"}));
   EXPECT_TRUE(logs.lines().empty());
 }
 
