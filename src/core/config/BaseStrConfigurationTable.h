@@ -1,0 +1,31 @@
+#pragma once
+// A table whose rows are found by a text key (sprites by image name, texts by key, sounds by name).
+// Its integer map stays empty: integer lookups find nothing.
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+
+#include "core/config/BaseConfigurationTable.h"
+
+template <class T>
+  requires std::is_base_of_v<BaseStrConfig, T>
+class BaseStrConfigurationTable : public BaseConfigurationTable<T> {
+ public:
+  std::unordered_map<std::string, std::size_t> table_strDict;
+
+  // Without the base step: the rows' integer keys are all 0 and mean nothing.
+  void InitDict() override {
+    for (std::size_t i = 0; i < this->tableList.size(); ++i)
+      table_strDict.try_emplace(this->tableList[i].GetStrKey(), i);
+  }
+
+  using BaseConfigurationTable<T>::GetConfigInfoByKey;
+  virtual const T* GetConfigInfoByKey(std::string_view key) const {
+    if (auto it = table_strDict.find(std::string(key)); it != table_strDict.end()) return &this->tableList[it->second];
+    engine::log::Error(std::string(this->FullTypeName()) + ":没有找到此值:" + std::string(key));
+    return nullptr;
+  }
+  const T* GetConfigInfoByKey(const char* key) const { return GetConfigInfoByKey(std::string_view(key)); }
+  const T* GetConfigInfoByKey(const std::string& key) const { return GetConfigInfoByKey(std::string_view(key)); }
+};

@@ -1,0 +1,51 @@
+#pragma once
+// Every configuration asset, loaded at boot from assets/Config/ and handed out by class.
+//
+//   ConfigManager::Instance().LoadConfig();
+//   const SpriteConfig* sprites = ConfigManager::GetConfig<SpriteConfig>();
+//
+// Files load in name order; when two files hold the same class, the first one is used. A class that
+// was not loaded at boot is looked for once per request at "Config/" + its short name.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/Singleton.h"
+#include "core/config/ConfigAsset.h"
+#include "core/config/ConfigRegistry.h"
+
+class General;
+
+class ConfigManager : public Singleton<ConfigManager> {
+  TIDY_TYPE_NAME("ConfigManager")
+
+ public:
+  static constexpr std::string_view kFolder = "Config";
+
+  // Loads every file of the folder; returns how many assets were read.
+  int LoadConfig();
+
+  template <class T>
+  static T* GetConfig() {
+    ConfigManager& self = Instance();
+    if (ConfigAsset* found = self.Find(T::kFullTypeName)) return dynamic_cast<T*>(found);
+    static const ConfigRegistry::Factory factory = [] { return std::make_unique<T>(); };
+    return dynamic_cast<T*>(self.LoadMissing(T::kFullTypeName, factory));
+  }
+
+  static General* general();
+
+  // Registers an asset under its full type name unless one is there; false when it was not taken.
+  bool Register(std::unique_ptr<ConfigAsset> asset);
+  ConfigAsset* Find(std::string_view fullTypeName) const;
+  const std::map<std::string, std::unique_ptr<ConfigAsset>, std::less<>>& dict() const { return dict_; }
+
+  // The text between the first and the second point of a full type name, or the whole name.
+  static std::string_view ShortName(std::string_view fullTypeName);
+
+ private:
+  ConfigAsset* LoadMissing(std::string_view fullTypeName, const ConfigRegistry::Factory& factory);
+
+  std::map<std::string, std::unique_ptr<ConfigAsset>, std::less<>> dict_;
+};
