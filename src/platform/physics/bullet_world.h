@@ -1,0 +1,61 @@
+#pragma once
+// What a PhysicsWorld keeps in Bullet: one collision object per taking-part collider, in a
+// collision world without dynamics. Private to platform/physics.
+#include <btBulletCollisionCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/physics.h"
+
+namespace engine {
+
+struct ColliderEntry {
+  Collider* collider = nullptr;
+  Weak<Collider> alive;
+  const BoxCollider* box = nullptr;  // for cheap change checks of the designer fields
+  std::uint32_t id = 0;              // never reused, so a stale pair key cannot alias a new collider
+  std::size_t index = 0;             // slot in BulletWorld::entries
+  btCollisionObject object;
+  std::unique_ptr<btBoxShape> shape;
+  std::uint64_t version = 0;  // node transform version last synced
+  glm::vec3 center{0.0f}, size{0.0f}, halfExtents{-1.0f};
+  bool trigger = false;
+  bool moved = true;  // since the last Step: its overlaps must be tested again
+};
+
+// Pairs only where a trigger is involved, and never within one node.
+struct TriggerPairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+struct PhysicsWorld::Impl {
+  Impl();
+  ~Impl();
+
+  ColliderEntry* Find(const Collider& c) const;
+  void Sync(ColliderEntry& e);
+  bool Overlapping(btBroadphasePair& pair);
+  bool Accepts(const ColliderEntry& e, int layerMask, bool hitTriggers) const;
+
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  TriggerPairFilter filter;
+  btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+
+  std::vector<std::unique_ptr<ColliderEntry>> entries;
+  std::unordered_map<const Collider*, ColliderEntry*> byCollider;
+  std::unordered_set<std::uint64_t> overlapping;  // pair keys overlapping after the last Step
+  std::unordered_set<std::uint64_t> scratch;
+  std::uint32_t nextId = 1;
+};
+
+inline ColliderEntry* EntryOf(const btCollisionObject* object) {
+  return static_cast<ColliderEntry*>(object->getUserPointer());
+}
+
+}  // namespace engine

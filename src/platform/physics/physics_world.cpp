@@ -1,0 +1,264 @@
+#include <algorithm>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/loop.h"
+#include "platform/physics/bullet_world.h"
+#include "platform/physics/world_registry.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<PhysicsWorld*>& Worlds() {
+  static std::vector<PhysicsWorld*> worlds;
+  return worlds;
+}
+
+std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
+  if (a > b) std::swap(a, b);
+  return (std::uint64_t(a) << 32) | b;
+}
+
+btVector3 ToBt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
+
+// A box thinner than Bullet's default margin would turn inside out; keep the margin inside it.
+std::unique_ptr<btBoxShape> MakeBox(const glm::vec3& halfExtents) {
+  constexpr float kMinHalf = 1e-4f;
+  glm::vec3 h = glm::max(halfExtents, glm::vec3(kMinHalf));
+  auto shape = std::make_unique<btBoxShape>(ToBt(h));
+  float smallest = std::min({h.x, h.y, h.z});
+  shape->setMargin(std::min(0.04f, smallest * 0.2f));
+  return shape;
+}
+
+// Every enabled component of the node hears of the contact; the list is copied first because a
+// handler may add or remove components, or switch colliders off.
+void Deliver(Node& node, Collider& other) {
+  std::vector<Weak<Component>> targets;
+  targets.reserve(node.components().size());
+  for (auto& c : node.components()) targets.emplace_back(c.get());
+  for (auto& t : targets) {
+    Component* c = t.Get();
+    if (c && !c->IsDestroyPending() && c->isActiveAndEnabled()) c->OnTriggerEnter(other);
+  }
+}
+
+}  // namespace
+
+void RegisterWorld(PhysicsWorld& world) { Worlds().push_back(&world); }
+void UnregisterWorld(PhysicsWorld& world) { std::erase(Worlds(), &world); }
+PhysicsWorld* FindWorld(const Scene* scene) {
+  if (!scene) return nullptr;
+  for (PhysicsWorld* w : Worlds())
+    if (&w->scene() == scene) return w;
+  return nullptr;
+}
+void RemoveFromEveryWorld(Collider& collider) {
+  for (PhysicsWorld* w : Worlds()) w->Remove(collider);
+}
+
+bool TriggerPairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+  const ColliderEntry* ea = EntryOf(static_cast<btCollisionObject*>(a->m_clientObject));
+  const ColliderEntry* eb = EntryOf(static_cast<btCollisionObject*>(b->m_clientObject));
+  if (!ea || !eb) return false;
+  return (ea->trigger || eb->trigger) && ea->collider->node() != eb->collider->node();
+}
+
+PhysicsWorld::Impl::Impl() {
+  world.getPairCache()->setOverlapFilterCallback(&filter);
+  // Only what moved gets new bounds (Sync does it); the rest of the town stands still.
+  world.setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::Impl::~Impl() {
+  for (auto& e : entries) world.removeCollisionObject(&e->object);
+}
+
+ColliderEntry* PhysicsWorld::Impl::Find(const Collider& c) const {
+  auto it = byCollider.find(&c);
+  return it == byCollider.end() ? nullptr : it->second;
+}
+
+void PhysicsWorld::Impl::Sync(ColliderEntry& e) {
+  Node* node = e.collider->node();
+  std::uint64_t version = node->transformVersion();
+  bool trigger = e.collider->isTrigger;
+  if (version == e.version && trigger == e.trigger &&
+      (!e.box || (e.box->center == e.center && e.box->size == e.size)))
+    return;
+  e.version = version;
+  if (e.box) {
+    e.center = e.box->center;
+    e.size = e.box->size;
+  }
+  WorldBox box = e.collider->worldBox();
+  if (box.halfExtents != e.halfExtents) {
+    auto shape = MakeBox(box.halfExtents);
+    e.object.setCollisionShape(shape.get());
+    e.shape = std::move(shape);  // the old shape goes only after the object has let go of it
+    e.halfExtents = box.halfExtents;
+  }
+  btTransform t;
+  t.setOrigin(ToBt(box.centre));
+  t.setRotation(btQuaternion(box.rotation.x, box.rotation.y, box.rotation.z, box.rotation.w));
+  e.object.setWorldTransform(t);
+  if (trigger != e.trigger) {
+    e.trigger = trigger;
+    int flags = e.object.getCollisionFlags();
+    e.object.setCollisionFlags(trigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
+                                       : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    // The pair filter looked at the old flag; joining again lets it judge every pair anew.
+    if (e.object.getBroadphaseHandle()) {
+      world.removeCollisionObject(&e.object);
+      world.addCollisionObject(&e.object);
+    }
+  } else if (e.object.getBroadphaseHandle()) {
+    world.updateSingleAabb(&e.object);
+  }
+  e.moved = true;
+}
+
+bool PhysicsWorld::Impl::Overlapping(btBroadphasePair& pair) {
+  auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  btCollisionObjectWrapper wa(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
+  btCollisionObjectWrapper wb(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
+  if (!pair.m_algorithm) pair.m_algorithm = dispatcher.findAlgorithm(&wa, &wb, nullptr, BT_CONTACT_POINT_ALGORITHMS);
+  if (!pair.m_algorithm) return false;
+  btManifoldArray manifolds;
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  // Fresh contacts each time: kept points from an earlier frame could claim a touch that has ended.
+  for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+  btManifoldResult result(&wa, &wb);
+  pair.m_algorithm->processCollision(&wa, &wb, world.getDispatchInfo(), &result);
+  manifolds.resize(0);
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  for (int i = 0; i < manifolds.size(); ++i)
+    for (int p = 0; p < manifolds[i]->getNumContacts(); ++p)
+      if (manifolds[i]->getContactPoint(p).getDistance() <= 0.0f) return true;
+  return false;
+}
+
+bool PhysicsWorld::Impl::Accepts(const ColliderEntry& e, int layerMask, bool hitTriggers) const {
+  if (!hitTriggers && e.trigger) return false;
+  if (layerMask == kAllLayers) return true;
+  int layer = e.collider->node()->layer();
+  return layer >= 0 && layer < 32 && ((layerMask >> layer) & 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>()) {
+  if (FindWorld(&scene)) log::Error("PhysicsWorld: the scene already has a world; the new one sees no colliders");
+  RegisterWorld(*this);
+  for (Collider* c : scene.FindComponents<Collider>(false))
+    if (c->isActiveAndEnabled()) Add(*c);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  if (loop_) loop_->RemovePhaseHook(hook_);
+  UnregisterWorld(*this);
+}
+
+std::unique_ptr<PhysicsWorld> PhysicsWorld::Install(FrameLoop& loop) {
+  auto world = std::make_unique<PhysicsWorld>(loop.scene());
+  PhysicsWorld* w = world.get();
+  w->loop_ = &loop;
+  w->hook_ = loop.AddPhaseHook(Phase::Physics, [w] { w->Step(); });
+  return world;
+}
+
+PhysicsWorld* PhysicsWorld::Current() { return FindWorld(Scene::Current()); }
+PhysicsWorld* PhysicsWorld::Of(const Scene* scene) { return FindWorld(scene); }
+
+void PhysicsWorld::Add(Collider& collider) {
+  if (impl_->Find(collider) || !collider.node() || collider.scene() != &scene_) return;
+  if (FindWorld(&scene_) != this) return;
+  auto entry = std::make_unique<ColliderEntry>();
+  ColliderEntry& e = *entry;
+  e.collider = &collider;
+  e.alive = Weak<Collider>(&collider);
+  e.box = dynamic_cast<const BoxCollider*>(&collider);
+  e.id = impl_->nextId++;
+  e.index = impl_->entries.size();
+  e.object.setUserPointer(&e);
+  e.trigger = collider.isTrigger;
+  if (e.trigger) e.object.setCollisionFlags(e.object.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  e.version = collider.node()->transformVersion() - 1;  // forces the first Sync to place it
+  impl_->Sync(e);
+  impl_->world.addCollisionObject(&e.object);
+  e.moved = true;
+  impl_->byCollider[&collider] = &e;
+  impl_->entries.push_back(std::move(entry));
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+  ColliderEntry* e = impl_->Find(collider);
+  if (!e) return;
+  impl_->world.removeCollisionObject(&e->object);
+  impl_->byCollider.erase(&collider);
+  std::size_t index = e->index;
+  auto& entries = impl_->entries;
+  if (index + 1 != entries.size()) {
+    std::swap(entries[index], entries.back());
+    entries[index]->index = index;
+  }
+  entries.pop_back();
+}
+
+void PhysicsWorld::SyncTransforms() {
+  for (auto& e : impl_->entries) impl_->Sync(*e);
+}
+
+void PhysicsWorld::Step() {
+  SyncTransforms();
+  impl_->world.computeOverlappingPairs();
+
+  struct NewPair {
+    std::uint64_t key;
+    Weak<Collider> a, b;
+  };
+  std::vector<NewPair> fresh;
+  auto& now = impl_->scratch;
+  now.clear();
+  btBroadphasePairArray& pairs = impl_->world.getPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    btBroadphasePair& pair = pairs[i];
+    ColliderEntry* a = EntryOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+    ColliderEntry* b = EntryOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+    std::uint64_t key = PairKey(a->id, b->id);
+    bool was = impl_->overlapping.contains(key);
+    // Two colliders that both stood still overlap exactly as they did.
+    bool is = (a->moved || b->moved) ? impl_->Overlapping(pair) : was;
+    if (!is) continue;
+    now.insert(key);
+    if (!was) {
+      if (a->id > b->id) std::swap(a, b);
+      fresh.push_back({key, a->alive, b->alive});
+    }
+  }
+  for (auto& e : impl_->entries) e->moved = false;
+  std::swap(impl_->overlapping, now);
+
+  // Bullet's pair order depends on its hashing; deliver in the order the colliders joined instead,
+  // the earlier one of a pair hearing first.
+  std::sort(fresh.begin(), fresh.end(), [](const NewPair& x, const NewPair& y) { return x.key < y.key; });
+  auto Live = [this](Collider* c) { return c && impl_->Find(*c) && !c->node()->IsDestroyPending(); };
+  for (NewPair& p : fresh) {
+    // A handler of an earlier contact may have switched either side off or destroyed it.
+    Collider* a = p.a.Get();
+    Collider* b = p.b.Get();
+    if (!Live(a) || !Live(b)) continue;
+    Deliver(*a->node(), *b);
+    a = p.a.Get();
+    b = p.b.Get();
+    if (!Live(a) || !Live(b)) continue;
+    Deliver(*b->node(), *a);
+  }
+}
+
+std::size_t PhysicsWorld::colliderCount() const { return impl_->entries.size(); }
+std::size_t PhysicsWorld::overlapCount() const { return impl_->overlapping.size(); }
+
+}  // namespace engine
