@@ -1,0 +1,155 @@
+#pragma once
+// Camera facility: the screen, cameras and the virtual follow camera.
+//
+// Coordinates, as the game's code expects them:
+//   screen points    pixels of the rendering resolution, origin bottom left; z = distance in front
+//                    of the camera along its forward axis (world units)
+//   viewport points  the same normalised to 0..1 over the camera's pixel rectangle
+// The world is y-up and left-handed (scene.h); a camera looks along its node's +Z. Node scale does
+// not affect a camera.
+//
+// Cameras are plain components: the renderer (render.h) draws every enabled one each frame, lowest
+// `depth` first; a camera with a target texture draws into it instead of the screen. Headless runs
+// have cameras too (the conversions need no GL); nothing draws them.
+//
+// Implemented in platform/camera/*.cpp.
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "platform/scene.h"
+
+namespace engine {
+
+class RenderTexture;  // render.h
+
+// The screen the game draws on. The desktop backend keeps it up to date; headless it stays at what
+// tests set (default 750 x 1334, the game's reference resolution).
+class Screen {
+ public:
+  // Rendering resolution in pixels (what SetResolution asked for, else the window's drawable size).
+  static int width() { return width_; }
+  static int height() { return height_; }
+  static bool fullScreen() { return fullScreen_; }
+  // Asks to render at w x h; the desktop backend scales the picture to its window. Values below 1
+  // are refused with a warning.
+  static void SetResolution(int w, int h, bool fullScreen);
+  // The window's drawable size changed (backends). A requested resolution keeps its width and
+  // follows the window's aspect ratio; otherwise the resolution is the window's size.
+  static void SetWindowSize(int w, int h);
+  static int windowWidth() { return windowWidth_; }
+  static int windowHeight() { return windowHeight_; }
+  // Keep the display awake (desktop: stops the screensaver). Recorded; the backend applies it.
+  static void SetNeverSleep(bool neverSleep) { neverSleep_ = neverSleep; }
+  static bool neverSleep() { return neverSleep_; }
+  static void ResetForTests(int w = 750, int h = 1334);
+
+ private:
+  static inline int width_ = 750, height_ = 1334;
+  static inline int windowWidth_ = 750, windowHeight_ = 1334;
+  static inline int requestedWidth_ = 0;
+  static inline bool fullScreen_ = false;
+  static inline bool neverSleep_ = false;
+};
+
+struct Ray {
+  glm::vec3 origin{0.0f};
+  glm::vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
+  glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+TIDY_ENUM_NAMES(CameraClearFlags, Skybox, SolidColor, Depth, Nothing)
+
+class Camera : public Component {
+  TIDY_COMPONENT("Camera")
+
+ public:
+  bool orthographic = false;
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float orthographicSize = 5.0f;  // half the view's height, world units
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000.0f;
+  float depth = 0.0f;  // draw order: lower first
+  CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+  glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+  int cullingMask = -1;  // bit n set: nodes on layer n are drawn
+  // Draw into this texture instead of the screen (preview cameras, shadow casters).
+  std::shared_ptr<RenderTexture> targetTexture;
+  // Replacement drawing: when set, objects are drawn with the renderer's replacement look of this
+  // name instead of their own material (the renderer knows "ShadowCaster": solid white silhouettes).
+  std::string replacementShader;
+  // Which objects take the replacement: those whose material tag "RenderType" has a value (all
+  // opaque meshes do). Empty: every object in the culling mask.
+  std::string replacementTag;
+
+  // --- the main camera and the list of cameras ---
+  // The first enabled camera tagged "MainCamera"; failing that, the enabled camera of lowest depth
+  // that draws to the screen; nullptr when there is none.
+  static Camera* main();
+  static const std::vector<Camera*>& allCameras();  // enabled ones, in the order they were enabled
+
+  // --- sizes ---
+  int pixelWidth() const;   // target texture's width, or the screen's
+  int pixelHeight() const;
+  float aspect() const;     // width / height
+
+  // --- matrices (left-handed view; OpenGL clip space, depth -1..1) ---
+  glm::mat4 worldToCameraMatrix() const;
+  glm::mat4 projectionMatrix() const;
+
+  // --- conversions ---
+  glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+  glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+  glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+  glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
+  glm::vec3 ScreenToViewportPoint(const glm::vec3& screen) const;
+  glm::vec3 ViewportToScreenPoint(const glm::vec3& viewport) const;
+  Ray ScreenPointToRay(const glm::vec3& screen) const;
+  Ray ViewportPointToRay(const glm::vec3& viewport) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Fields(FieldVisitor& v) override;
+};
+
+// A camera position that follows a target, in the manner of a virtual camera package: it drives the
+// real Camera on its own node, or the main camera when its node has none. Each LateUpdate, when it
+// follows something, its node moves to the target's position plus `followOffset` (world axes),
+// optionally smoothed by `damping`; its rotation is left as it is. The lens is copied to the camera.
+class VirtualCamera : public Component {
+  TIDY_COMPONENT("VirtualCamera")
+
+ public:
+  struct Lens {
+    float fieldOfView = 60.0f;
+    float orthographicSize = 5.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+  };
+
+  Node* Follow() const { return follow_.Get(); }
+  void SetFollow(Node* target) { follow_ = Weak<Node>(target); }
+  glm::vec3 followOffset{0.0f, 0.0f, -10.0f};
+  // Seconds to close most of the gap on each world axis (critically damped); 0 follows exactly.
+  glm::vec3 damping{0.0f};
+  Lens lens;
+  // Higher priority wins when several virtual cameras drive the same camera.
+  int priority = 10;
+
+  // The camera this drives (own node's, else the main one), or nullptr.
+  Camera* OutputCamera() const;
+  // Places the node (and camera) at once, without smoothing (after a cut).
+  void SnapToTarget();
+
+  void LateUpdate() override;
+  void Fields(FieldVisitor& v) override;
+
+ private:
+  void Apply(float dt);
+  Weak<Node> follow_;
+  glm::vec3 velocity_{0.0f};
+  bool placed_ = false;
+};
+
+}  // namespace engine

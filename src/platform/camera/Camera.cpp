@@ -1,0 +1,154 @@
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/render.h"
+#include "platform/resources.h"
+
+namespace engine {
+namespace {
+
+std::vector<Camera*>& Enabled() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+}  // namespace
+
+TIDY_REGISTER_COMPONENT(Camera)
+
+// --- Screen ---------------------------------------------------------------------------------
+
+void Screen::SetResolution(int w, int h, bool fullScreen) {
+  if (w < 1 || h < 1) {
+    log::Warning("Screen::SetResolution: refused " + std::to_string(w) + " x " + std::to_string(h) +
+                 "; both sides must be at least 1 pixel");
+    return;
+  }
+  requestedWidth_ = w;
+  width_ = w;
+  height_ = h;
+  fullScreen_ = fullScreen;
+}
+
+void Screen::SetWindowSize(int w, int h) {
+  if (w < 1 || h < 1) return;  // minimised windows report 0: keep the last real size
+  windowWidth_ = w;
+  windowHeight_ = h;
+  if (requestedWidth_ > 0 && requestedWidth_ < w) {
+    width_ = requestedWidth_;
+    height_ = std::max(1, static_cast<int>(static_cast<long long>(h) * requestedWidth_ / w));
+  } else {
+    width_ = w;
+    height_ = h;
+  }
+}
+
+void Screen::ResetForTests(int w, int h) {
+  requestedWidth_ = 0;
+  fullScreen_ = false;
+  neverSleep_ = false;
+  windowWidth_ = width_ = w;
+  windowHeight_ = height_ = h;
+}
+
+// --- Camera ---------------------------------------------------------------------------------
+
+Camera* Camera::main() {
+  Camera* best = nullptr;
+  for (Camera* c : Enabled()) {
+    if (c->node()->CompareTag("MainCamera")) return c;
+    if (!c->targetTexture && (!best || c->depth < best->depth)) best = c;
+  }
+  return best;
+}
+
+const std::vector<Camera*>& Camera::allCameras() { return Enabled(); }
+
+void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnDisable() { std::erase(Enabled(), this); }
+
+int Camera::pixelWidth() const { return targetTexture ? targetTexture->width : Screen::width(); }
+int Camera::pixelHeight() const { return targetTexture ? targetTexture->height : Screen::height(); }
+float Camera::aspect() const {
+  return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(1, pixelHeight()));
+}
+
+glm::mat4 Camera::worldToCameraMatrix() const {
+  const glm::vec3 eye = node()->position();
+  const glm::quat r = node()->rotation();
+  return glm::lookAtLH(eye, eye + r * glm::vec3(0, 0, 1), r * glm::vec3(0, 1, 0));
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+  const float a = aspect();
+  if (orthographic) {
+    const float h = orthographicSize;
+    return glm::orthoLH_NO(-h * a, h * a, -h, h, nearClipPlane, farClipPlane);
+  }
+  return glm::perspectiveLH_NO(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
+}
+
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
+  const glm::vec4 view = worldToCameraMatrix() * glm::vec4(world, 1.0f);
+  const glm::vec4 clip = projectionMatrix() * view;
+  // Points behind a perspective camera still get a finite answer; their z tells them apart.
+  const float w = std::abs(clip.w) < 1e-12f ? 1e-12f : clip.w;
+  return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, view.z};
+}
+
+glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& vp) const {
+  const float a = aspect();
+  const float nx = vp.x * 2.0f - 1.0f, ny = vp.y * 2.0f - 1.0f;
+  glm::vec3 local;
+  if (orthographic) {
+    local = {nx * orthographicSize * a, ny * orthographicSize, vp.z};
+  } else {
+    const float t = std::tan(glm::radians(fieldOfView) * 0.5f);
+    local = {nx * t * a * vp.z, ny * t * vp.z, vp.z};
+  }
+  const glm::vec3 eye = node()->position();
+  return eye + node()->rotation() * local;
+}
+
+glm::vec3 Camera::ScreenToViewportPoint(const glm::vec3& s) const {
+  return {s.x / static_cast<float>(std::max(1, pixelWidth())), s.y / static_cast<float>(std::max(1, pixelHeight())), s.z};
+}
+
+glm::vec3 Camera::ViewportToScreenPoint(const glm::vec3& v) const {
+  return {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z};
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+  return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
+  return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Ray Camera::ViewportPointToRay(const glm::vec3& vp) const {
+  // From the near plane, through the far one: what is in front of the lens is hit, not what is behind.
+  const glm::vec3 a = ViewportToWorldPoint({vp.x, vp.y, nearClipPlane});
+  const glm::vec3 b = ViewportToWorldPoint({vp.x, vp.y, nearClipPlane + 1.0f});
+  return Ray{a, glm::normalize(b - a)};
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+void Camera::Fields(FieldVisitor& v) {
+  v.Field("orthographic", orthographic);
+  v.Field("fieldOfView", fieldOfView);
+  v.Field("orthographicSize", orthographicSize);
+  v.Field("nearClipPlane", nearClipPlane);
+  v.Field("farClipPlane", farClipPlane);
+  v.Field("depth", depth);
+  v.Field("clearFlags", clearFlags);
+  v.Field("backgroundColor", backgroundColor);
+  v.Field("cullingMask", cullingMask);
+  v.Field("replacementShader", replacementShader);
+  v.Field("replacementTag", replacementTag);
+}
+
+}  // namespace engine

@@ -1,0 +1,545 @@
+#include "platform/render/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/log.h"
+#include "platform/render/MeshData.h"
+#include "platform/render/Shaders.h"
+
+namespace engine::render {
+namespace {
+
+constexpr int kShapes = 6;
+
+bool InMask(int mask, int layer) { return layer >= 0 && layer < 32 && (static_cast<unsigned>(mask) >> layer) & 1u; }
+
+glm::vec3 Rgb(const glm::vec4& c) { return {c.r, c.g, c.b}; }
+
+// Where the main camera looks: its forward ray on the ground plane, or a point ahead of it.
+glm::vec3 FocusPoint(const Camera& camera, float fallbackDistance) {
+  const glm::vec3 eye = camera.node()->position();
+  const glm::vec3 f = camera.node()->forward();
+  if (f.y < -0.05f) {
+    const float t = -eye.y / f.y;
+    if (t > 0.0f && t < fallbackDistance * 4.0f) return eye + f * t;
+  }
+  return eye + f * fallbackDistance;
+}
+
+}  // namespace
+
+GlRenderer::~GlRenderer() {
+  if (!ready_) return;
+  for (auto& m : meshes_) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+    glDeleteBuffers(1, &m.instances);
+  }
+  FreeTarget(screen_);
+  FreeTarget(screenResolved_);
+  for (auto& [key, t] : textures_) FreeTarget(t.target);
+  glDeleteFramebuffers(1, &shadowFbo_);
+  glDeleteTextures(1, &shadowTexture_);
+  glDeleteVertexArrays(1, &emptyVao_);
+  glDeleteVertexArrays(1, &spriteVao_);
+  glDeleteBuffers(1, &spriteVbo_);
+}
+
+std::string GlRenderer::RendererName() const {
+  const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const auto* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  return std::string(r ? r : "unknown renderer") + " (OpenGL " + (v ? v : "?") + ")";
+}
+
+bool GlRenderer::Init(const GlRendererOptions& options, std::string* error) {
+  options_ = options;
+  if (epoxy_gl_version() < 33) {
+    if (error) *error = "OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version() / 10) + "." +
+                        std::to_string(epoxy_gl_version() % 10);
+    return false;
+  }
+  if (!mesh_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
+      !shadow_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment) ||
+      !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
+      !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment)) {
+    if (error) *error = "the renderer's shaders do not build on this driver (see the log)";
+    return false;
+  }
+
+  for (int s = 0; s < kShapes; ++s) {
+    const MeshData data = BuildPrimitive(static_cast<PrimitiveType>(s));
+    GpuMesh& m = meshes_[s];
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ibo);
+    glGenBuffers(1, &m.instances);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, data.vertices.size() * sizeof(Vertex), data.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, data.indices.size() * sizeof(std::uint32_t), data.indices.data(),
+                 GL_STATIC_DRAW);
+    m.indexCount = static_cast<int>(data.indices.size());
+    glBindBuffer(GL_ARRAY_BUFFER, m.instances);
+    for (int col = 0; col < 4; ++col) {
+      glEnableVertexAttribArray(2 + col);
+      glVertexAttribPointer(2 + col, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            reinterpret_cast<void*>(offsetof(Instance, model) + sizeof(glm::vec4) * col));
+      glVertexAttribDivisor(2 + col, 1);
+    }
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, color)));
+    glVertexAttribDivisor(6, 1);
+    glEnableVertexAttribArray(7);
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, flags)));
+    glVertexAttribDivisor(7, 1);
+  }
+
+  glGenVertexArrays(1, &emptyVao_);
+  glGenVertexArrays(1, &spriteVao_);
+  glGenBuffers(1, &spriteVbo_);
+  glBindVertexArray(spriteVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
+  glBindVertexArray(0);
+
+  // Shadow map: a depth texture compared in the sampler, so one read gives a filtered answer.
+  const int size = std::max(256, options_.shadowMapSize);
+  glGenTextures(1, &shadowTexture_);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &shadowFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  const bool shadowOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!shadowOk) log::Warning("GlRenderer: the shadow map framebuffer is incomplete on this driver; drawing without shadows");
+  options_.shadowMapSize = shadowOk ? size : 0;
+
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  samples_ = std::clamp(options_.msaaSamples, 0, static_cast<int>(maxSamples));
+  if (samples_ == 1) samples_ = 0;
+  ready_ = true;
+  return true;
+}
+
+bool GlRenderer::MakeTarget(Target& t, int width, int height, int samples, bool textureColor, int depthBits,
+                            bool linear, bool clamp) {
+  FreeTarget(t);
+  t.width = width;
+  t.height = height;
+  t.samples = samples > 1 ? samples : 0;
+  glGenFramebuffers(1, &t.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+  const GLenum depthFormat = depthBits > 16 ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT16;
+  const GLenum depthAttach = depthBits > 16 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+  auto sampled = [&](unsigned& tex) {
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+  };
+  if (t.samples) {
+    glGenRenderbuffers(1, &t.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, t.samples, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
+    if (depthBits > 0) {
+      glGenRenderbuffers(1, &t.depth);
+      glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, t.samples, depthFormat, width, height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttach, GL_RENDERBUFFER, t.depth);
+    }
+  } else {
+    if (textureColor) {
+      sampled(t.color);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    } else {
+      glGenRenderbuffers(1, &t.color);
+      glBindRenderbuffer(GL_RENDERBUFFER, t.color);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
+    }
+    if (depthBits > 0) {
+      glGenRenderbuffers(1, &t.depth);
+      glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+      glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, width, height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttach, GL_RENDERBUFFER, t.depth);
+    }
+  }
+  bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (ok && t.samples && textureColor) {
+    glGenFramebuffers(1, &t.resolveFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.resolveFbo);
+    sampled(t.resolveColor);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.resolveColor, 0);
+    ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!ok) FreeTarget(t);
+  return ok;
+}
+
+void GlRenderer::FreeTarget(Target& t) {
+  if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+  if (t.resolveFbo) glDeleteFramebuffers(1, &t.resolveFbo);
+  // Colour may be a texture or a renderbuffer: each delete ignores names of the other kind.
+  if (t.color) {
+    if (glIsTexture(t.color)) glDeleteTextures(1, &t.color);
+    else glDeleteRenderbuffers(1, &t.color);
+  }
+  if (t.resolveColor) glDeleteTextures(1, &t.resolveColor);
+  if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+  t = Target{};
+}
+
+GlRenderer::Target* GlRenderer::TargetFor(Camera& camera) {
+  RenderTexture* rt = camera.targetTexture.get();
+  auto it = textures_.find(rt);
+  const int aa = std::max(1, rt->antiAliasing);
+  if (it != textures_.end() && (it->second.owner.expired() || it->second.target.width != rt->width ||
+                                it->second.target.height != rt->height || it->second.depthBits != rt->depthBits ||
+                                it->second.antiAliasing != aa)) {
+    FreeTarget(it->second.target);
+    textures_.erase(it);
+    it = textures_.end();
+  }
+  if (it == textures_.end()) {
+    TextureTarget t;
+    t.owner = camera.targetTexture;
+    t.depthBits = rt->depthBits;
+    t.antiAliasing = aa;
+    const bool linear = rt->filterMode == FilterMode::Bilinear, clamp = rt->wrapMode == WrapMode::Clamp;
+    // Depth is needed to draw 3D even when a texture asks for none (the shadow texture asks for none).
+    const int depth = std::max(16, rt->depthBits);
+    if (!MakeTarget(t.target, rt->width, rt->height, std::min(aa, std::max(samples_, 1)), true, depth, linear, clamp) &&
+        !MakeTarget(t.target, rt->width, rt->height, 0, true, depth, linear, clamp)) {
+      log::Warning("GlRenderer: cannot make the render texture '" + rt->name + "' (" + std::to_string(rt->width) +
+                   " x " + std::to_string(rt->height) + "); its camera draws nothing");
+      return nullptr;
+    }
+    it = textures_.emplace(rt, std::move(t)).first;
+    rt->SetNativeTexture(it->second.target.texture());
+  }
+  return &it->second.target;
+}
+
+void GlRenderer::Gather() {
+  for (auto& list : items_) list.clear();
+  for (MeshRenderer* r : MeshRenderer::All()) {
+    const Node* n = r->node();
+    if (!n->activeInHierarchy()) continue;
+    const int shape = static_cast<int>(r->mesh);
+    if (shape < 0 || shape >= kShapes) continue;
+    items_[shape].push_back(Item{{n->localToWorldMatrix(), r->color,
+                                  glm::vec4(r->shading == Shading::Flat ? 1.0f : 0.0f, r->receiveShadows ? 1.0f : 0.0f, 0, 0)},
+                                 n->layer(), r->castShadows});
+  }
+}
+
+void GlRenderer::Upload(GpuMesh& mesh, const std::vector<Instance>& instances) {
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
+  const std::size_t bytes = instances.size() * sizeof(Instance);
+  if (instances.size() > mesh.capacity) {
+    mesh.capacity = std::max<std::size_t>(instances.size(), mesh.capacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, mesh.capacity * sizeof(Instance), nullptr, GL_STREAM_DRAW);
+  } else {
+    // Orphan the old storage so the driver need not wait for last draw's reads.
+    glBufferData(GL_ARRAY_BUFFER, mesh.capacity * sizeof(Instance), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+}
+
+void GlRenderer::DrawMeshes(int cullingMask, bool casterPass, bool silhouettes) {
+  for (int s = 0; s < kShapes; ++s) {
+    scratch_.clear();
+    for (const Item& it : items_[s]) {
+      if (!InMask(cullingMask, it.layer)) continue;
+      if (casterPass && !it.castShadows) continue;
+      if (!casterPass && !silhouettes && it.instance.color.a <= 0.0f) continue;
+      scratch_.push_back(it.instance);
+    }
+    if (scratch_.empty()) continue;
+    Upload(meshes_[s], scratch_);
+    glBindVertexArray(meshes_[s].vao);
+    // A plane is seen from below only by mistake; the rest are closed shapes.
+    glDrawElementsInstanced(GL_TRIANGLES, meshes_[s].indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(scratch_.size()));
+    ++drawCalls_;
+    instancesDrawn_ += static_cast<int>(scratch_.size());
+  }
+  glBindVertexArray(0);
+}
+
+void GlRenderer::DrawShadowMap(const Camera* focusCamera) {
+  Light* light = Light::main();
+  shadowsOn_ = false;
+  if (!light || !light->shadows || !focusCamera || options_.shadowMapSize == 0) return;
+  const float half = std::max(1.0f, light->shadowDistance * 0.5f);
+  const glm::vec3 dir = glm::normalize(light->direction());
+  glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  const float reach = 200.0f;
+  glm::mat4 view = glm::lookAtLH(glm::vec3(0.0f), dir, up);
+  // Snap the focus to whole shadow texels in light space, so the shadows' edges stand still while
+  // the camera glides.
+  const glm::vec3 focus = FocusPoint(*focusCamera, half);
+  const float texel = 2.0f * half / static_cast<float>(options_.shadowMapSize);
+  glm::vec3 ls = glm::vec3(view * glm::vec4(focus, 1.0f));
+  ls.x = std::floor(ls.x / texel) * texel;
+  ls.y = std::floor(ls.y / texel) * texel;
+  const glm::mat4 proj = glm::orthoLH_NO(ls.x - half, ls.x + half, ls.y - half, ls.y + half, ls.z - reach, ls.z + reach);
+  lightViewProj_ = proj * view;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glViewport(0, 0, options_.shadowMapSize, options_.shadowMapSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  // Back faces into the map: lit faces then never shadow themselves, whatever the slope.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  shadow_.Use();
+  glUniformMatrix4fv(shadow_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj_));
+  DrawMeshes(focusCamera->cullingMask, true, false);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glCullFace(GL_BACK);
+  shadowsOn_ = true;
+}
+
+void GlRenderer::DrawCamera(Camera& camera, const Target& target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+  glViewport(0, 0, target.width, target.height);
+  const RenderSettings& env = RenderSettings::Current();
+  const glm::mat4 view = camera.worldToCameraMatrix();
+  const glm::mat4 proj = camera.projectionMatrix();
+  const glm::mat4 viewProj = proj * view;
+  glDepthMask(GL_TRUE);
+  switch (camera.clearFlags) {
+    case CameraClearFlags::Skybox:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      glDisable(GL_DEPTH_TEST);
+      glDisable(GL_BLEND);
+      sky_.Use();
+      glUniform3fv(sky_.Uniform("uTop"), 1, glm::value_ptr(Rgb(env.skyTopColor)));
+      glUniform3fv(sky_.Uniform("uHorizon"), 1, glm::value_ptr(Rgb(env.skyHorizonColor)));
+      glUniformMatrix4fv(sky_.Uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj)));
+      glBindVertexArray(emptyVao_);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      ++drawCalls_;
+      break;
+    case CameraClearFlags::SolidColor:
+      glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, camera.backgroundColor.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClearFlags::Nothing: break;
+  }
+
+  const bool silhouettes = camera.replacementShader == "ShadowCaster";
+  Light* light = Light::main();
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  mesh_.Use();
+  glUniformMatrix4fv(mesh_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniformMatrix4fv(mesh_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj_));
+  glUniform3fv(mesh_.Uniform("uEye"), 1, glm::value_ptr(camera.node()->position()));
+  const glm::vec3 lightDir = light ? glm::normalize(light->direction()) : glm::vec3(0, -1, 0);
+  const glm::vec3 lightColor = light ? Rgb(light->color) * light->intensity : glm::vec3(0.0f);
+  glUniform3fv(mesh_.Uniform("uLightDir"), 1, glm::value_ptr(lightDir));
+  glUniform3fv(mesh_.Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
+  glUniform3fv(mesh_.Uniform("uAmbientSky"), 1, glm::value_ptr(Rgb(env.ambientSkyColor)));
+  glUniform3fv(mesh_.Uniform("uAmbientGround"), 1, glm::value_ptr(Rgb(env.ambientGroundColor)));
+  glUniform1f(mesh_.Uniform("uShadowStrength"), light ? std::clamp(light->shadowStrength, 0.0f, 1.0f) : 0.0f);
+  glUniform1i(mesh_.Uniform("uShadowOn"), shadowsOn_ && !camera.targetTexture ? 1 : 0);
+  glUniform1i(mesh_.Uniform("uReplacement"), silhouettes ? 1 : 0);
+  const float texel = options_.shadowMapSize ? 1.0f / static_cast<float>(options_.shadowMapSize) : 0.0f;
+  glUniform2f(mesh_.Uniform("uShadowTexel"), texel, texel);
+  // Orthographic preview and shadow cameras see no haze; the play camera fades into the horizon.
+  const bool fog = !camera.orthographic && !camera.targetTexture && env.fogEnd > env.fogStart;
+  glUniform3fv(mesh_.Uniform("uFogColor"), 1, glm::value_ptr(Rgb(env.skyHorizonColor)));
+  glUniform2f(mesh_.Uniform("uFog"), fog ? env.fogStart : 1e30f, fog ? env.fogEnd : 2e30f);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glUniform1i(mesh_.Uniform("uShadowMap"), 0);
+  DrawMeshes(camera.cullingMask, false, silhouettes);
+
+  if (!silhouettes) {
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawSprites(camera, viewProj);
+    glDepthMask(GL_TRUE);
+    RenderHooks::RunCameraHooks(camera, view, proj);
+  }
+
+  if (target.resolveFbo) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolveFbo);
+    glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  }
+}
+
+void GlRenderer::DrawSprites(const Camera& camera, const glm::mat4& viewProj) {
+  sprites_.Begin(camera.node()->position());
+  CollectSprites(camera);
+  if (sprites_.empty()) return;
+  const auto& v = sprites_.vertices();
+  glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+  if (v.size() > spriteCapacity_) spriteCapacity_ = std::max(v.size(), spriteCapacity_ * 2);
+  glBufferData(GL_ARRAY_BUFFER, spriteCapacity_ * sizeof(SpriteVertex), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, v.size() * sizeof(SpriteVertex), v.data());
+  sprite_.Use();
+  glUniformMatrix4fv(sprite_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+  glBindVertexArray(spriteVao_);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size()));
+  glBindVertexArray(0);
+  ++drawCalls_;
+}
+
+void GlRenderer::Render(int windowWidth, int windowHeight) {
+  if (!ready_) return;
+  const auto start = std::chrono::steady_clock::now();
+  drawCalls_ = instancesDrawn_ = 0;
+  windowWidth = std::max(1, windowWidth);
+  windowHeight = std::max(1, windowHeight);
+  windowWidth_ = windowWidth;
+  windowHeight_ = windowHeight;
+  const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
+  if (screen_.width != w || screen_.height != h) {
+    if (!MakeTarget(screen_, w, h, samples_, false, 24, true, true)) {
+      log::Warning("GlRenderer: no multisampled screen target at " + std::to_string(samples_) +
+                   " samples; drawing without anti-aliasing");
+      samples_ = 0;
+      MakeTarget(screen_, w, h, 0, false, 24, true, true);
+    }
+  }
+
+  // Textures whose owners are gone free their GPU side now.
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.owner.expired()) {
+      FreeTarget(it->second.target);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+
+  Gather();
+  std::vector<Camera*> cameras(Camera::allCameras().begin(), Camera::allCameras().end());
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  DrawShadowMap(Camera::main());
+
+  int drawn = 0;
+  bool screenDrawn = false;
+  for (Camera* c : cameras) {
+    if (!c->node()->activeInHierarchy()) continue;
+    if (c->targetTexture) {
+      if (Target* t = TargetFor(*c)) DrawCamera(*c, *t), ++drawn;
+    } else if (screen_.fbo) {
+      DrawCamera(*c, screen_);
+      screenDrawn = true;
+      ++drawn;
+    }
+  }
+
+  // Present: the render resolution scaled to the window (a lowered resolution looks soft, not blocky).
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glViewport(0, 0, windowWidth, windowHeight);
+  if (!screenDrawn) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    unsigned readFbo = screen_.fbo;
+    if (screen_.samples && (w != windowWidth || h != windowHeight)) {
+      // A multisampled picture can only be blitted at its own size: resolve first, then scale.
+      if (screenResolved_.width != w || screenResolved_.height != h) MakeTarget(screenResolved_, w, h, 0, false, 0, true, true);
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_.fbo);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screenResolved_.fbo);
+      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      readFbo = screenResolved_.fbo;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                      (w == windowWidth && h == windowHeight) ? GL_NEAREST : GL_LINEAR);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  RenderHooks::RunOverlayHooks(windowWidth, windowHeight);
+
+  RenderStats& stats = RenderStats::Last();
+  stats.cameras = drawn;
+  stats.drawCalls = drawCalls_;
+  stats.instances = instancesDrawn_;
+  stats.cpuMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool GlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
+  width = windowWidth_;
+  height = windowHeight_;
+  if (width <= 0 || height <= 0) return false;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  rgba.resize(static_cast<std::size_t>(width) * height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  // GL rows run bottom-up; pictures run top-down.
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height / 2; ++y)
+    std::swap_ranges(rgba.begin() + y * row, rgba.begin() + (y + 1) * row, rgba.begin() + (height - 1 - y) * row);
+  return true;
+}
+
+bool GlRenderer::ReadRenderTexture(const RenderTexture& texture, std::vector<std::uint8_t>& rgba) const {
+  auto it = textures_.find(&texture);
+  if (it == textures_.end()) return false;
+  const Target& t = it->second.target;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, t.resolveFbo ? t.resolveFbo : t.fbo);
+  rgba.resize(static_cast<std::size_t>(t.width) * t.height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  const std::size_t row = static_cast<std::size_t>(t.width) * 4;
+  for (int y = 0; y < t.height / 2; ++y)
+    std::swap_ranges(rgba.begin() + y * row, rgba.begin() + (y + 1) * row, rgba.begin() + (t.height - 1 - y) * row);
+  return true;
+}
+
+}  // namespace engine::render

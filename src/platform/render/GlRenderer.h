@@ -1,0 +1,105 @@
+#pragma once
+// Draws the scene's cameras with OpenGL 3.3 core. Owned by the desktop backend; the GL context must
+// be current for every call, the destructor included.
+//
+// One frame: gather the mesh renderers once (instance records grouped by shape), draw the light's
+// shadow map once (around the main camera's focus), then each camera in depth order into its target
+// (its texture, or the multisampled screen target), then resolve the screen target and scale it to
+// the window, then the overlay hooks. Draw calls per camera: one per shape in use, one for sprites.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/SpriteBatch.h"
+
+namespace engine::render {
+
+struct GlRendererOptions {
+  int msaaSamples = 4;      // screen target; 0 or 1 turns multisampling off
+  int shadowMapSize = 2048;
+};
+
+class GlRenderer {
+ public:
+  GlRenderer() = default;
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  // Builds programs and meshes; false with a one-line reason when the context cannot do it.
+  bool Init(const GlRendererOptions& options, std::string* error);
+  // Draws every enabled camera and presents into the default framebuffer of this window size.
+  void Render(int windowWidth, int windowHeight);
+  // The default framebuffer's pixels (RGBA, top row first), as last drawn.
+  bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
+  // A render texture's pixels (RGBA, top row first); false if nothing has drawn into it yet.
+  bool ReadRenderTexture(const RenderTexture& texture, std::vector<std::uint8_t>& rgba) const;
+  std::string RendererName() const;
+  int msaaSamples() const { return samples_; }
+
+ private:
+  struct Instance {
+    glm::mat4 model;
+    glm::vec4 color;
+    glm::vec4 flags;
+  };
+  struct Item {
+    Instance instance;
+    int layer;
+    bool castShadows;
+  };
+  struct GpuMesh {
+    unsigned vao = 0, vbo = 0, ibo = 0, instances = 0;
+    int indexCount = 0;
+    std::size_t capacity = 0;  // instances the buffer holds
+  };
+  struct Target {
+    int width = 0, height = 0, samples = 0;
+    unsigned fbo = 0, color = 0, depth = 0;         // drawn into (multisampled when samples > 1)
+    unsigned resolveFbo = 0, resolveColor = 0;     // sampled (only when multisampled)
+    unsigned texture() const { return resolveColor ? resolveColor : color; }
+  };
+  struct TextureTarget {
+    std::weak_ptr<RenderTexture> owner;
+    Target target;
+    int depthBits = 0, antiAliasing = 1;
+  };
+
+  void Gather();
+  void DrawShadowMap(const Camera* focusCamera);
+  void DrawCamera(Camera& camera, const Target& target);
+  void DrawMeshes(int cullingMask, bool casterPass, bool silhouettes);
+  void DrawSprites(const Camera& camera, const glm::mat4& viewProj);
+  void Upload(GpuMesh& mesh, const std::vector<Instance>& instances);
+  bool MakeTarget(Target& t, int width, int height, int samples, bool textureColor, int depthBits, bool linear,
+                  bool clamp);
+  void FreeTarget(Target& t);
+  Target* TargetFor(Camera& camera);
+  void CollectSprites(const Camera& camera);
+
+  GlRendererOptions options_;
+  int samples_ = 0;
+  ShaderProgram mesh_, shadow_, sky_, sprite_;
+  GpuMesh meshes_[6];
+  std::vector<Item> items_[6];
+  std::vector<Instance> scratch_;
+  Target screen_;        // render resolution, multisampled
+  Target screenResolved_;  // only when the screen target is multisampled
+  unsigned shadowFbo_ = 0, shadowTexture_ = 0;
+  glm::mat4 lightViewProj_{1.0f};
+  bool shadowsOn_ = false;
+  unsigned emptyVao_ = 0;
+  unsigned spriteVao_ = 0, spriteVbo_ = 0;
+  std::size_t spriteCapacity_ = 0;
+  SpriteBatch sprites_;
+  std::map<const RenderTexture*, TextureTarget> textures_;
+  int drawCalls_ = 0, instancesDrawn_ = 0;
+  int windowWidth_ = 0, windowHeight_ = 0;
+  bool ready_ = false;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,156 @@
+#pragma once
+// GLSL 3.30 sources of the renderer's programs.
+//
+// Colours are authored and blended as they look on screen (no linear-light conversion): designers
+// pick bright flat colours and expect to see them.
+
+namespace engine::render::shaders {
+
+// Instanced meshes: per-vertex position and normal, per-instance model matrix, colour and flags
+// (x: 1 = flat/unlit, y: 1 = receives shadows).
+inline constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in vec4 aColor;
+layout(location = 7) in vec4 aFlags;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform vec3 uEye;
+out vec3 vNormal;
+out vec4 vColor;
+out vec4 vFlags;
+out vec3 vLightPos;
+out float vDistance;
+void main() {
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  // Inverse-transpose keeps normals right under the non-uniform scales designers use for shapes.
+  vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+  vColor = aColor;
+  vFlags = aFlags;
+  vec4 lp = uLightViewProj * world;
+  vLightPos = lp.xyz / lp.w * 0.5 + 0.5;
+  vDistance = distance(world.xyz, uEye);
+  gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vColor;
+in vec4 vFlags;
+in vec3 vLightPos;
+in float vDistance;
+uniform vec3 uLightDir;      // the way the light travels
+uniform vec3 uLightColor;    // colour x intensity; black without a light
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform float uShadowStrength;
+uniform int uShadowOn;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+uniform vec3 uFogColor;
+uniform vec2 uFog;           // start, end
+uniform int uReplacement;    // 1: white silhouettes for a shadow-caster camera
+out vec4 fragColor;
+
+float Shadow() {
+  if (uShadowOn == 0 || vFlags.y < 0.5) return 1.0;
+  if (any(lessThan(vLightPos, vec3(0.0))) || any(greaterThan(vLightPos, vec3(1.0)))) return 1.0;
+  // Four bilinear comparisons on a rotated grid: soft edges at four texture reads.
+  float bias = 0.0015;
+  float s = 0.0;
+  s += texture(uShadowMap, vec3(vLightPos.xy + vec2(-0.6, -1.4) * uShadowTexel, vLightPos.z - bias));
+  s += texture(uShadowMap, vec3(vLightPos.xy + vec2( 1.4, -0.6) * uShadowTexel, vLightPos.z - bias));
+  s += texture(uShadowMap, vec3(vLightPos.xy + vec2( 0.6,  1.4) * uShadowTexel, vLightPos.z - bias));
+  s += texture(uShadowMap, vec3(vLightPos.xy + vec2(-1.4,  0.6) * uShadowTexel, vLightPos.z - bias));
+  return s * 0.25;
+}
+
+void main() {
+  if (uReplacement == 1) { fragColor = vec4(1.0); return; }
+  vec3 base = vColor.rgb;
+  vec3 color;
+  if (vFlags.x > 0.5) {
+    color = base;
+  } else {
+    vec3 n = normalize(vNormal);
+    float ndl = max(dot(n, -uLightDir), 0.0);
+    float lit = ndl * (1.0 - uShadowStrength * (1.0 - Shadow()));
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    color = base * (ambient + uLightColor * lit);
+  }
+  float fog = smoothstep(uFog.x, uFog.y, vDistance);
+  fragColor = vec4(mix(color, uFogColor, fog), vColor.a);
+}
+)";
+
+// Depth only, from the light.
+inline constexpr const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in mat4 aModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * aModel * vec4(aPosition, 1.0); }
+)";
+
+inline constexpr const char* kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+// A full-screen triangle with a vertical gradient.
+// The gradient follows the view direction, so the horizon stays where the ground meets the sky.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+uniform mat4 uInverseViewProj;
+out vec3 vDirection;
+void main() {
+  vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+  vec4 nearPoint = uInverseViewProj * vec4(p, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProj * vec4(p, 1.0, 1.0);
+  vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec3 vDirection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+out vec4 fragColor;
+void main() {
+  float up = normalize(vDirection).y;
+  fragColor = vec4(mix(uHorizon, uTop, smoothstep(-0.02, 0.45, up)), 1.0);
+}
+)";
+
+// Lines and particles: camera-facing geometry built on the CPU, coloured per vertex. Particles are
+// soft round sprites (uv set), lines are solid (uv.x < 0).
+inline constexpr const char* kSpriteVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProj;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  vColor = aColor;
+  vUv = aUv;
+  gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kSpriteFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+  float a = 1.0;
+  if (vUv.x >= 0.0) {
+    float r = length(vUv * 2.0 - 1.0);
+    a = 1.0 - smoothstep(0.6, 1.0, r);
+  }
+  fragColor = vec4(vColor.rgb, vColor.a * a);
+  if (fragColor.a <= 0.003) discard;
+}
+)";
+
+}  // namespace engine::render::shaders
