@@ -210,7 +210,8 @@ std::string PrefsFile::Write(bool clearFirst, const std::vector<Change>& changes
     if (!sqlite3_get_autocommit(db_.get())) db_.Exec("ROLLBACK");
     return why;
   };
-  // IMMEDIATE takes the write lock up front, so a busy file fails here and not halfway through.
+  // IMMEDIATE takes the write lock up front, so a busy file fails here and not halfway through. There
+  // is no busy timeout on purpose: a frame never waits for a lock; the next frame simply tries again.
   if (db_.Exec("BEGIN IMMEDIATE") != SQLITE_OK) return fail();
   if (clearFirst) {
     const int rc = sqlite3_step(clear_.get());

@@ -263,6 +263,30 @@ TEST_F(PrefsStoreTest, MovingAsideNeverOverwritesAnEarlierBackup) {
   EXPECT_EQ(Reader(path_).One("SELECT count(*) FROM prefs"), "1");
 }
 
+// A killed game leaves its last frames only in the write-ahead log (and maybe no -shm): they are progress.
+TEST_F(PrefsStoreTest, ASaveLeftByAKilledGameKeepsItsLastFrames) {
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"
+                           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+                           "INSERT INTO prefs VALUES('Player_Diamond_World_1', 0, 42)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  ASSERT_GT(fs::file_size(path_), 0u);  // judged by the read-only check, not taken for a new file
+  ASSERT_GT(fs::file_size(dir_ / "prefs.sqlite3-wal"), 0u);
+  fs::remove(dir_ / "prefs.sqlite3-shm");
+
+  LogCapture logs;
+  ASSERT_TRUE(store_.Open(path_.string()));
+  EXPECT_EQ(store_.GetInt("Player_Diamond_World_1"), 42);
+  EXPECT_EQ(logs.lines().size(), 0u);
+}
+
 TEST_F(PrefsStoreTest, EntriesThatDoNotFitTheirKindAreSkippedNotFatal) {
   MakeDatabase(path_,
                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
