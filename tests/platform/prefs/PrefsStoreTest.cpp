@@ -305,34 +305,51 @@ TEST_F(PrefsStoreTest, EntriesThatDoNotFitTheirKindAreSkippedNotFatal) {
     EXPECT_EQ(entry.path().string().find("corrupt"), std::string::npos) << entry.path();
 }
 
-// Whatever stops the writes, the game keeps its values in memory and says so once.
+// Whatever stops the writes, the game keeps its values in memory, says so once, and touches no file.
 TEST_F(PrefsStoreTest, AStoreThatCannotBeWrittenLogsOnceAndGoesOn) {
   struct Case {
     const char* name;
     std::function<fs::path(const fs::path&)> prepare;  // returns the store path
+    bool needsPermissions;  // permission bits do not bind root: the case cannot run there
+    int kept;               // a value the existing file holds, or -1
   };
   const Case cases[] = {
       {"folder is a file",
        [](const fs::path& dir) {
          WriteBytes(dir / "blocker", "x");
          return dir / "blocker" / "tidytown" / "prefs.sqlite3";
-       }},
+       },
+       false, -1},
       {"read-only folder",
        [](const fs::path& dir) {
          fs::create_directories(dir / "ro");
          fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
          return dir / "ro" / "prefs.sqlite3";
-       }},
+       },
+       true, -1},
+      {"read-only save file",
+       [](const fs::path& dir) {
+         const fs::path p = dir / "rofile.sqlite3";
+         MakeDatabase(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+                         "INSERT INTO prefs VALUES('kept', 0, 3)");
+         fs::permissions(p, fs::perms::owner_read);
+         return p;
+       },
+       true, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const fs::path p = c.prepare(dir_);
-    if (std::string(c.name) == "read-only folder" && access((dir_ / "ro").c_str(), W_OK) == 0) {
-      std::cout << "[ note ] folder permissions do not bind this user (root); read-only case not run\n";
+    if (c.needsPermissions && geteuid() == 0) {
+      std::cout << "[ note ] permission bits do not bind root; case '" << c.name << "' not run\n";
       continue;
     }
+    const std::string before = fs::exists(p) ? ReadBytes(p) : "<absent>";
     LogCapture logs;
     store_.Open(p.string());
+    if (c.kept >= 0) {
+      EXPECT_EQ(store_.GetInt("kept", -1), c.kept);
+    }
     store_.SetInt("gold", 10);
     for (int frame = 0; frame < 3; ++frame) {
       store_.SetInt("gold", 11 + frame);
@@ -341,8 +358,8 @@ TEST_F(PrefsStoreTest, AStoreThatCannotBeWrittenLogsOnceAndGoesOn) {
     EXPECT_EQ(store_.GetInt("gold"), 13);
     EXPECT_EQ(logs.Count(Level::Error), 1);
     EXPECT_TRUE(logs.Contains(Level::Error, "PrefsStore::Open:"));
-    EXPECT_FALSE(fs::exists(p));
     store_.Close();
+    EXPECT_EQ(fs::exists(p) ? ReadBytes(p) : "<absent>", before);
   }
 }
 
