@@ -173,6 +173,7 @@ class AudioSource : public Component {
   bool loop_ = false;
   bool playOnAwake_ = false;
   float spatialBlend_ = 0.0f;
+  std::uint64_t clipGeneration_ = 0;  // the device generation that decoded clip_
   VoiceId voice_ = 0;
   std::uint64_t voiceGeneration_ = 0;  // the device generation the voice belongs to
 };

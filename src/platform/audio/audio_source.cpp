@@ -14,11 +14,13 @@ AudioSource::~AudioSource() { Stop(); }
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
   clip_ = std::move(clip);
   clipPath_ = clip_ ? clip_->name() : std::string();
+  clipGeneration_ = Audio::Generation();
 }
 
 void AudioSource::SetClipPath(std::string_view resourcePath) {
   clipPath_ = std::string(resourcePath);
   clip_ = clipPath_.empty() ? nullptr : Audio::LoadClip(clipPath_);
+  clipGeneration_ = Audio::Generation();
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -29,8 +31,9 @@ void AudioSource::SetVolume(float volume) {
 void AudioSource::Play() {
   if (!isActiveAndEnabled()) return;
   Stop();
-  // A source cloned from a template or read from a scene carries only the path.
-  if (!clip_ && !clipPath_.empty()) clip_ = Audio::LoadClip(clipPath_);
+  // A source cloned from a template or read from a scene carries only the path, and a clip decoded
+  // by a device since replaced cannot play on the new one: both load by path here.
+  if ((!clip_ || clipGeneration_ != Audio::Generation()) && !clipPath_.empty()) SetClipPath(clipPath_);
   if (!clip_) return;
   voice_ = Audio::Device().Play(*clip_, volume_, loop_);
   voiceGeneration_ = Audio::Generation();
