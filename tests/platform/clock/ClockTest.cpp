@@ -19,7 +19,7 @@ class ClockTest : public ::testing::Test {
   void TearDown() override { Clock::ResetForTests(); }
 };
 
-// Known dates and their tick counts, as saves written by the original runtime hold them.
+// Known dates and their tick counts, as every save holds them.
 struct KnownDate {
   LocalDateTime date;
   std::int64_t ticks;
