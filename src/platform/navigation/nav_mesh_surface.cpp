@@ -1,0 +1,201 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/navigation.h"
+#include "platform/navigation/nav_geometry.h"
+#include "platform/navigation/nav_mesh_data.h"
+#include "platform/resources.h"
+
+namespace engine {
+
+TIDY_REGISTER_COMPONENT(NavMeshSurface)
+
+namespace {
+
+std::vector<NavMeshSurface*>& Surfaces() {
+  static std::vector<NavMeshSurface*> surfaces;
+  return surfaces;
+}
+
+std::uint64_t Spread(std::uint64_t x) {
+  x += 0x9e3779b97f4a7c15ull;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+  return x ^ (x >> 31);
+}
+
+using TileKey = NavMeshData::TileKey;
+
+struct TilePlan {
+  std::vector<const NavBox*> boxes;
+  bool walkable = false;
+  std::uint64_t fingerprint = 0;
+};
+
+// Which boxes reach into which tile (with the border Recast needs around a tile), and a fingerprint
+// per tile that does not depend on the order the boxes were found in.
+std::map<TileKey, TilePlan> PlanTiles(const NavSettings& s, const std::vector<NavBox>& boxes) {
+  std::map<TileKey, TilePlan> tiles;
+  const float tw = s.tileWidth();
+  const float pad = s.borderCells() * s.cellSize;
+  for (const NavBox& b : boxes) {
+    int x0 = static_cast<int>(std::floor((b.min.x - pad) / tw)), x1 = static_cast<int>(std::floor((b.max.x + pad) / tw));
+    int z0 = static_cast<int>(std::floor((b.min.z - pad) / tw)), z1 = static_cast<int>(std::floor((b.max.z + pad) / tw));
+    for (int x = x0; x <= x1; ++x)
+      for (int z = z0; z <= z1; ++z) {
+        TilePlan& t = tiles[{x, z}];
+        t.boxes.push_back(&b);
+        t.walkable |= b.walkable;
+        t.fingerprint += Spread(b.fingerprint);
+      }
+  }
+  // An obstacle only matters where there is floor; it never makes a tile by itself.
+  std::erase_if(tiles, [](const auto& kv) { return !kv.second.walkable; });
+  for (auto& [key, t] : tiles)
+    if (t.fingerprint == 0) t.fingerprint = 1;  // 0 means "no tile"
+  return tiles;
+}
+
+}  // namespace
+
+NavMeshSurface::NavMeshSurface() = default;
+
+NavMeshSurface::~NavMeshSurface() { std::erase(Surfaces(), this); }
+
+void NavMeshSurface::OnEnable() {
+  if (std::find(Surfaces().begin(), Surfaces().end(), this) == Surfaces().end()) Surfaces().push_back(this);
+}
+
+void NavMeshSurface::OnDisable() { std::erase(Surfaces(), this); }
+
+NavMeshSurface* NavMeshSurface::Active(const Scene* scene) {
+  for (NavMeshSurface* s : Surfaces())
+    if (s->scene() == scene && s->hasData()) return s;
+  return nullptr;
+}
+
+bool NavMeshSurface::hasData() const { return data_ && data_->tileCount() > 0; }
+
+std::uint64_t NavMeshSurface::version() const { return data_ ? data_->version() : 0; }
+
+void NavMeshSurface::RemoveData() { data_.reset(); }
+
+bool NavMeshSurface::BuildNavMesh() {
+  stats_ = {};
+  stats_.tilesTotal = data_ ? data_->tileCount() : 0;
+  if (!scene()) {
+    log::Error("NavMeshSurface.BuildNavMesh: the surface is in no scene; add it to a scene's node first");
+    return false;
+  }
+  NavSettings settings;
+  settings.agentRadius = std::max(agentRadius, 0.0f);
+  settings.agentHeight = std::max(agentHeight, cellHeight);
+  settings.agentClimb = std::max(agentClimb, 0.0f);
+  settings.agentSlope = std::clamp(agentSlope, 0.0f, 90.0f);
+  settings.cellSize = cellSize > 0.01f ? cellSize : 0.01f;
+  settings.cellHeight = cellHeight > 0.01f ? cellHeight : 0.01f;
+  settings.tileSize = std::clamp(tileSize, 8, 256);
+
+  std::vector<NavBox> boxes = CollectNavBoxes(*scene());
+  std::map<TileKey, TilePlan> plan = PlanTiles(settings, boxes);
+  if (plan.empty()) {
+    log::Error("NavMeshSurface.BuildNavMesh: no walkable geometry (no solid collider under a Walkable "
+               "NavMeshModifier); the previous mesh stays");
+    return false;
+  }
+
+  // A new grid when the settings changed or the town outgrew the tile budget; else only what changed.
+  NavSettings current = data_ ? data_->settings() : NavSettings{};
+  settings.maxPolysPerTile = current.maxPolysPerTile;
+  bool fresh = !data_ || !(current == settings) || static_cast<int>(plan.size()) > data_->maxTiles();
+  std::unique_ptr<NavMeshData> built;
+  NavMeshData* target = data_.get();
+  if (fresh) {
+    built = std::make_unique<NavMeshData>(settings);
+    if (!built->Init(std::max<int>(64, static_cast<int>(plan.size()) * 2))) {
+      log::Error("NavMeshSurface.BuildNavMesh: could not set up the mesh (out of memory); the previous mesh stays");
+      return false;
+    }
+    target = built.get();
+  }
+
+  std::vector<TileKey> gone;
+  target->ForEachTile([&](TileKey key, std::uint64_t) {
+    if (!plan.contains(key)) gone.push_back(key);
+  });
+  for (TileKey key : gone) {
+    target->RemoveTile(key);
+    ++stats_.tilesRemoved;
+  }
+
+  std::string firstError;
+  for (auto& [key, tile] : plan) {
+    if (target->TileFingerprint(key) == tile.fingerprint) continue;
+    TileResult r = BuildTile(target->settings(), key.first, key.second, tile.boxes);
+    switch (r.kind) {
+      case TileResult::Kind::Built:
+        if (target->ReplaceTile(key, r.data, r.size, tile.fingerprint)) {
+          ++stats_.tilesBuilt;
+        } else {
+          ++stats_.tilesFailed;
+          if (firstError.empty()) firstError = "dtNavMesh::addTile refused the tile";
+        }
+        break;
+      case TileResult::Kind::Empty:
+        target->MarkEmpty(key, tile.fingerprint);
+        ++stats_.tilesBuilt;
+        break;
+      case TileResult::Kind::Failed:
+        // The old tile stays, and its old fingerprint makes the next build try again.
+        ++stats_.tilesFailed;
+        if (firstError.empty()) firstError = r.error;
+        break;
+    }
+  }
+
+  if (fresh && (stats_.tilesFailed == 0 || !data_)) data_ = std::move(built);
+  stats_.tilesTotal = data_ ? data_->tileCount() : 0;
+  if (stats_.tilesFailed > 0) {
+    log::Error("NavMeshSurface.BuildNavMesh: " + std::to_string(stats_.tilesFailed) +
+               " tile(s) failed, their previous version stays: " + firstError);
+    return false;
+  }
+  return true;
+}
+
+bool NavMeshSurface::SamplePosition(const glm::vec3& position, float maxDistance, NavMeshHit& hit) const {
+  hit = NavMeshHit{};
+  if (!hasData() || !(maxDistance > 0)) return false;
+  glm::vec3 nearest;
+  if (!data_->FindNearest(position, glm::vec3(maxDistance), &nearest)) return false;
+  float d = glm::distance(position, nearest);
+  if (d > maxDistance) return false;
+  hit.position = nearest;
+  hit.distance = d;
+  hit.hit = true;
+  return true;
+}
+
+bool NavMeshSurface::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) const {
+  path.ClearCorners();
+  if (!hasData()) return false;
+  glm::vec3 start;
+  dtPolyRef ref = data_->FindNearest(from, NavMeshData::kTargetExtents, &start);
+  data_->Plan(ref, start, to, path);
+  return path.status != NavMeshPathStatus::PathInvalid;
+}
+
+void NavMeshSurface::Fields(FieldVisitor& v) {
+  v.Field("agentRadius", agentRadius);
+  v.Field("agentHeight", agentHeight);
+  v.Field("agentClimb", agentClimb);
+  v.Field("agentSlope", agentSlope);
+  v.Field("cellSize", cellSize);
+  v.Field("cellHeight", cellHeight);
+  v.Field("tileSize", tileSize);
+}
+
+}  // namespace engine
