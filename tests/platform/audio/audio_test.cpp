@@ -127,3 +127,24 @@ TEST_F(AudioTest, ReplacingTheDeviceSilencesOldVoices) {
   EXPECT_TRUE(source->isPlaying());
   EXPECT_EQ(device().PlayCount("Sounds/Unlock"), 1);
 }
+
+TEST_F(AudioTest, MixerDeviceOnTheDummyDriverPlaysAndStops) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto mixer = CreateMixerAudioDevice();
+  ASSERT_NE(mixer, nullptr);
+  EXPECT_FALSE(mixer->IsSilent());
+  Audio::SetDevice(std::move(mixer));
+  EXPECT_EQ(Audio::Silent(), nullptr);
+  auto clip = Audio::LoadClip("Sounds/Unlock");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_NEAR(clip->length(), 1.1f, 0.01f);
+  auto* source = scene.CreateNode("Speaker")->AddComponent<AudioSource>();
+  source->SetClip(clip);
+  source->SetLoop(true);
+  source->Play();
+  EXPECT_TRUE(source->isPlaying());
+  source->SetVolume(0.3f);
+  source->Stop();
+  EXPECT_FALSE(source->isPlaying());
+  Audio::SetDevice(nullptr);  // closes the mixer
+}
