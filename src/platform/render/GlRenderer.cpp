@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/effects.h"
 #include "platform/log.h"
 #include "platform/render/MeshData.h"
 #include "platform/render/Shaders.h"
@@ -254,13 +255,23 @@ GlRenderer::Target* GlRenderer::TargetFor(Camera& camera) {
 
 void GlRenderer::Gather() {
   for (auto& list : items_) list.clear();
+  // One projector at a time: the first whose picture has been drawn (the shadow texture, drawn by
+  // its camera earlier in the frame, exists from the second frame on).
+  projector_ = nullptr;
+  for (Projector* p : Projector::All()) {
+    if (p->node()->activeInHierarchy() && p->texture && p->texture->nativeTexture()) {
+      projector_ = p;
+      break;
+    }
+  }
   for (MeshRenderer* r : MeshRenderer::All()) {
     const Node* n = r->node();
     if (!n->activeInHierarchy()) continue;
     const int shape = static_cast<int>(r->mesh);
     if (shape < 0 || shape >= kShapes) continue;
     items_[shape].push_back(Item{{n->localToWorldMatrix(), r->color,
-                                  glm::vec4(r->shading == Shading::Flat ? 1.0f : 0.0f, r->receiveShadows ? 1.0f : 0.0f, 0, 0)},
+                                  glm::vec4(r->shading == Shading::Flat ? 1.0f : 0.0f, r->receiveShadows ? 1.0f : 0.0f,
+                                           projector_ && projector_->DrawsOn(n->layer()) ? 1.0f : 0.0f, 0)},
                                  n->layer(), r->castShadows});
   }
 }
@@ -397,6 +408,17 @@ void GlRenderer::DrawCamera(Camera& camera, const Target& target) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glUniform1i(mesh_.Uniform("uShadowMap"), 0);
+  // The projector's picture is never thrown onto its own texture's camera.
+  const bool projecting = projector_ && !silhouettes && projector_->texture != camera.targetTexture;
+  glUniform1i(mesh_.Uniform("uProjOn"), projecting ? 1 : 0);
+  if (projecting) {
+    glUniformMatrix4fv(mesh_.Uniform("uProjViewProj"), 1, GL_FALSE, glm::value_ptr(projector_->ViewProjectionMatrix()));
+    glUniform4fv(mesh_.Uniform("uProjColor"), 1, glm::value_ptr(projector_->color));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, projector_->texture->nativeTexture());
+    glUniform1i(mesh_.Uniform("uProjTex"), 1);
+    glActiveTexture(GL_TEXTURE0);
+  }
   DrawMeshes(camera.cullingMask, false, silhouettes);
 
   if (!silhouettes) {

@@ -16,6 +16,10 @@
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/SpriteBatch.h"
 
+namespace engine {
+class Projector;
+}
+
 namespace engine::render {
 
 struct GlRendererOptions {
@@ -92,6 +96,7 @@ class GlRenderer {
   unsigned shadowFbo_ = 0, shadowTexture_ = 0;
   glm::mat4 lightViewProj_{1.0f};
   bool shadowsOn_ = false;
+  Projector* projector_ = nullptr;
   unsigned emptyVao_ = 0;
   unsigned spriteVao_ = 0, spriteVbo_ = 0;
   std::size_t spriteCapacity_ = 0;

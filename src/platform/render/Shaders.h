@@ -7,7 +7,7 @@
 namespace engine::render::shaders {
 
 // Instanced meshes: per-vertex position and normal, per-instance model matrix, colour and flags
-// (x: 1 = flat/unlit, y: 1 = receives shadows).
+// (x: 1 = flat/unlit, y: 1 = receives shadows, z: 1 = the projector draws on it).
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -17,6 +17,8 @@ layout(location = 7) in vec4 aFlags;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec3 uEye;
+uniform mat4 uProjViewProj;
+out vec4 vProjPos;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vFlags;
@@ -31,6 +33,7 @@ void main() {
   vec4 lp = uLightViewProj * world;
   vLightPos = lp.xyz / lp.w * 0.5 + 0.5;
   vDistance = distance(world.xyz, uEye);
+  vProjPos = uProjViewProj * world;
   gl_Position = uViewProj * world;
 }
 )";
@@ -41,6 +44,10 @@ in vec4 vColor;
 in vec4 vFlags;
 in vec3 vLightPos;
 in float vDistance;
+in vec4 vProjPos;
+uniform int uProjOn;
+uniform sampler2D uProjTex;
+uniform vec4 uProjColor;     // multiplies the projected picture; alpha is how strongly it shows
 uniform vec3 uLightDir;      // the way the light travels
 uniform vec3 uLightColor;    // colour x intensity; black without a light
 uniform vec3 uAmbientSky;
@@ -79,6 +86,13 @@ void main() {
     float lit = ndl * (1.0 - uShadowStrength * (1.0 - Shadow()));
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     color = base * (ambient + uLightColor * lit);
+  }
+  if (uProjOn == 1 && vFlags.z > 0.5) {
+    vec3 pp = vProjPos.xyz / vProjPos.w;
+    if (all(lessThanEqual(abs(pp), vec3(1.0)))) {
+      float s = texture(uProjTex, pp.xy * 0.5 + 0.5).r * uProjColor.a;
+      color = mix(color, color * uProjColor.rgb, s);
+    }
   }
   float fog = smoothstep(uFog.x, uFog.y, vDistance);
   fragColor = vec4(mix(color, uFogColor, fog), vColor.a);
