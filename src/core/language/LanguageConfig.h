@@ -1,0 +1,24 @@
+#pragma once
+// The texts shown to the player, by key; the game shows the English column.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/config/BaseStrConfigurationTable.h"
+#include "core/language/LanguageConfigInfo.h"
+
+class LanguageConfig : public BaseStrConfigurationTable<LanguageConfigInfo> {
+  TIDY_TYPE_NAME("LanguageConfig")
+
+ public:
+  ~LanguageConfig() override;
+
+  // The English text; a key without a row is logged and shown as the key itself.
+  std::string GetStringContent(std::string_view key) const;
+  // The text used as a composite format: args fill {0}, {1}, ...
+  std::string GetStringContent(std::string_view key, std::span<const std::string> args) const;
+  std::string GetStringContent(std::string_view key, std::initializer_list<std::string> args) const {
+    return GetStringContent(key, std::span<const std::string>(args.begin(), args.size()));
+  }
+};

@@ -1,0 +1,36 @@
+#include "core/language/LanguageConfig.h"
+
+#include <gtest/gtest.h>
+
+#include "ConfigFolder.h"
+#include "core/config/ConfigManager.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using engine::log::Level;
+
+TEST(LanguageConfigTest, TextsByKeyWithArgumentsAndTheKeyAsFallback) {
+  ConfigFolder folder;
+  folder.Write("Config/LanguageConfig.json", R"({"class": "LanguageConfig", "tableList": [
+      {"key": "SpinADCount", "zh": "剩余次数:{0}", "en": "Free spins left: {0}/{1}"},
+      {"key": "SpinADCount", "zh": "重复", "en": "duplicate"},
+      {"key": "BuyFail", "zh": "购买失败", "en": "Purchase failed"}]})");
+  ConfigManager::Instance().LoadConfig();
+  const LanguageConfig* texts = ConfigManager::GetConfig<LanguageConfig>();
+  ASSERT_NE(texts, nullptr);
+
+  EXPECT_EQ(texts->GetStringContent("BuyFail"), "Purchase failed");
+  EXPECT_EQ(texts->GetStringContent("SpinADCount", {"7", "10"}), "Free spins left: 7/10");
+
+  LogCapture logs;
+  EXPECT_EQ(texts->GetStringContent("Message_Missing"), "Message_Missing");
+  EXPECT_TRUE(logs.Contains(Level::Error, "LanguageConfig:没有找到此值:Message_Missing"));
+  EXPECT_TRUE(logs.Contains(Level::Warning, "not fin key:Message_Missing"));
+  // A missing key with arguments still shows the key, and a format without enough arguments stays
+  // readable.
+  EXPECT_EQ(texts->GetStringContent("Nope", {"1"}), "Nope");
+  EXPECT_EQ(texts->GetStringContent("SpinADCount", {"7"}), "Free spins left: 7/{1}");
+}
+
+}  // namespace
