@@ -14,7 +14,14 @@ double TweenCore::TotalDuration() const {
   return static_cast<double>(duration) * std::max(loops, 1);
 }
 
-bool TweenCore::Orphaned() const { return (hasTarget && !target.Get()) || (hasLink && link.expired()); }
+bool TweenCore::Orphaned() const {
+  if (hasLink && link.expired()) return true;
+  if (!hasTarget) return false;
+  // Destruction waits for the end of the frame; a node already doomed is left alone from now on.
+  for (const Node* n = target.Get(); n; n = n->parent())
+    if (n->IsDestroyPending()) return true;
+  return !target.Get();
+}
 
 long TweenCore::LoopIndex(double t) const {
   if (duration <= 0) return 0;

@@ -88,6 +88,30 @@ TEST_F(TweenTest, DestroyedTargetEndsSilently) {
   EXPECT_FALSE(fade.IsComplete());
 }
 
+namespace {
+// Notes where its node stood when it was destroyed.
+class LastPlace : public Component {
+  TIDY_COMPONENT("test.LastPlace")
+ public:
+  glm::vec3* out = nullptr;
+  void OnDestroy() override { *out = node()->position(); }
+};
+}  // namespace
+
+TEST_F(TweenTest, ANodeDestroyedThisFrameIsNotMovedAgain) {
+  Node* parent = NewNode("Parent");
+  Node* child = parent->CreateChild("Child");
+  glm::vec3 last(-1);
+  child->AddComponent<LastPlace>()->out = &last;
+  Tweens::Move(child, {10, 0, 0}, 1.0f).SetEase(Ease::Linear);
+  Frames(2);
+  glm::vec3 before = child->position();
+  scene.Destroy(parent);  // the child goes with it, at the end of the next frame
+  Frames(1);
+  EXPECT_EQ(last, before);
+  EXPECT_EQ(Tweens::ActiveCount(), 0u);
+}
+
 TEST_F(TweenTest, GotoJumpsAndPlaysOnOrHolds) {
   // The wheel: three seconds of turning; closing the form jumps to 2.9 s and lets it finish.
   Node* wheel = NewNode("Wheel");
