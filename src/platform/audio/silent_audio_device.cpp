@@ -23,14 +23,14 @@ class SilentClip final : public AudioClip {
 // The length of a WAV file, read by SDL's own parser so a broken header is refused the same way the
 // mixer would refuse it. Negative when the file cannot be read.
 float WavLength(const std::string& path) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wavFormat;
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) return -1;
+  if (!SDL_LoadWAV(path.c_str(), &wavFormat, &data, &bytes)) return -1;
   SDL_FreeWAV(data);
-  int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  if (frameBytes <= 0 || spec.freq <= 0) return -1;
-  return static_cast<float>(bytes / frameBytes) / static_cast<float>(spec.freq);
+  int frameBytes = SDL_AUDIO_BITSIZE(wavFormat.format) / 8 * wavFormat.channels;
+  if (frameBytes <= 0 || wavFormat.freq <= 0) return -1;
+  return static_cast<float>(bytes / frameBytes) / static_cast<float>(wavFormat.freq);
 }
 
 float OggLength(const std::string& path) {
