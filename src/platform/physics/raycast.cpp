@@ -11,15 +11,39 @@ namespace {
 btVector3 ToBt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
 glm::vec3 ToGlm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
 
-// The ray in Bullet's terms: from, to and length; false for a ray that cannot hit anything.
-bool Segment(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, btVector3& from, btVector3& to,
-             float& length) {
+// The part of the ray that lies within the bounds of everything in the world: Bullet's convex ray
+// test slows down (and loses precision) on kilometre-long rays, and "no limit" is the common case.
+struct Segment {
+  btVector3 from, to;
+  float start = 0, length = 0;  // along the ray, from its origin
+};
+
+std::optional<Segment> Clip(const btCollisionWorld& world, const glm::vec3& origin, const glm::vec3& direction,
+                            float maxDistance) {
   float dirLength = glm::length(direction);
-  if (!(dirLength > 1e-12f) || std::isnan(maxDistance) || !(maxDistance > 0.0f)) return false;
-  length = std::min(maxDistance, kMaxRayDistance);
-  from = ToBt(origin);
-  to = ToBt(origin + direction / dirLength * length);
-  return true;
+  if (!(dirLength > 1e-12f) || std::isnan(maxDistance) || !(maxDistance > 0.0f)) return std::nullopt;
+  glm::vec3 dir = direction / dirLength;
+  float t0 = 0, t1 = std::min(maxDistance, kMaxRayDistance);
+  btVector3 lo, hi;
+  world.getBroadphase()->getBroadphaseAabb(lo, hi);
+  for (int i = 0; i < 3; ++i) {
+    float a = lo[i] - 0.01f, b = hi[i] + 0.01f;
+    if (std::abs(dir[i]) < 1e-12f) {
+      if (origin[i] < a || origin[i] > b) return std::nullopt;
+      continue;
+    }
+    float ta = (a - origin[i]) / dir[i], tb = (b - origin[i]) / dir[i];
+    if (ta > tb) std::swap(ta, tb);
+    t0 = std::max(t0, ta);
+    t1 = std::min(t1, tb);
+    if (t0 > t1) return std::nullopt;
+  }
+  Segment s;
+  s.start = t0;
+  s.length = t1 - t0;
+  s.from = ToBt(origin + dir * t0);
+  s.to = ToBt(origin + dir * t1);
+  return s;
 }
 
 template <class Base>
@@ -36,13 +60,13 @@ struct Filtered : Base {
 };
 
 RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal, float fraction,
-                   float length) {
+                   const Segment& segment) {
   RaycastHit hit;
   hit.collider = EntryOf(object)->collider;
   hit.node = hit.collider->node();
   hit.point = ToGlm(point);
   hit.normal = ToGlm(normal);
-  hit.distance = fraction * length;
+  hit.distance = segment.start + fraction * segment.length;
   return hit;
 }
 
@@ -50,29 +74,27 @@ RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, cons
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                                 int layerMask, bool hitTriggers) {
-  btVector3 from, to;
-  float length;
-  if (!Segment(origin, direction, maxDistance, from, to, length)) return std::nullopt;
   SyncTransforms();
-  Filtered<btCollisionWorld::ClosestRayResultCallback> cb(from, to, *impl_, layerMask, hitTriggers);
-  impl_->world.rayTest(from, to, cb);
+  auto seg = Clip(impl_->world, origin, direction, maxDistance);
+  if (!seg) return std::nullopt;
+  Filtered<btCollisionWorld::ClosestRayResultCallback> cb(seg->from, seg->to, *impl_, layerMask, hitTriggers);
+  impl_->world.rayTest(seg->from, seg->to, cb);
   if (!cb.hasHit()) return std::nullopt;
-  return MakeHit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, length);
+  return MakeHit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, *seg);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                                  float maxDistance, int layerMask, bool hitTriggers) {
   std::vector<RaycastHit> hits;
-  btVector3 from, to;
-  float length;
-  if (!Segment(origin, direction, maxDistance, from, to, length)) return hits;
   SyncTransforms();
-  Filtered<btCollisionWorld::AllHitsRayResultCallback> cb(from, to, *impl_, layerMask, hitTriggers);
-  impl_->world.rayTest(from, to, cb);
+  auto seg = Clip(impl_->world, origin, direction, maxDistance);
+  if (!seg) return hits;
+  Filtered<btCollisionWorld::AllHitsRayResultCallback> cb(seg->from, seg->to, *impl_, layerMask, hitTriggers);
+  impl_->world.rayTest(seg->from, seg->to, cb);
   hits.reserve(cb.m_collisionObjects.size());
   for (int i = 0; i < cb.m_collisionObjects.size(); ++i)
     hits.push_back(
-        MakeHit(cb.m_collisionObjects[i], cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i], cb.m_hitFractions[i], length));
+        MakeHit(cb.m_collisionObjects[i], cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i], cb.m_hitFractions[i], *seg));
   // Bullet reports in the order it met the tree's leaves, not along the ray.
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
