@@ -126,7 +126,8 @@ struct RenderStats {
   int cameras = 0;
   int drawCalls = 0;
   int instances = 0;  // mesh renderers drawn (all cameras and passes)
-  double cpuMilliseconds = 0;  // our side of the last frame: gathering, sorting, uploading, issuing
+  double cpuMilliseconds = 0;    // our side of the last frame: gathering, culling, batching
+  double frameMilliseconds = 0;  // the whole Render call, the driver's work included
   static RenderStats& Last();
 };
 

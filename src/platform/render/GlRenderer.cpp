@@ -105,6 +105,12 @@ bool GlRenderer::Init(const GlRendererOptions& options, std::string* error) {
     glEnableVertexAttribArray(7);
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, flags)));
     glVertexAttribDivisor(7, 1);
+    for (int col = 0; col < 3; ++col) {
+      glEnableVertexAttribArray(8 + col);
+      glVertexAttribPointer(8 + col, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                            reinterpret_cast<void*>(offsetof(Instance, normal) + sizeof(glm::vec3) * col));
+      glVertexAttribDivisor(8 + col, 1);
+    }
   }
 
   glGenVertexArrays(1, &emptyVao_);
@@ -269,10 +275,18 @@ void GlRenderer::Gather() {
     if (!n->activeInHierarchy()) continue;
     const int shape = static_cast<int>(r->mesh);
     if (shape < 0 || shape >= kShapes) continue;
-    items_[shape].push_back(Item{{n->localToWorldMatrix(), r->color,
-                                  glm::vec4(r->shading == Shading::Flat ? 1.0f : 0.0f, r->receiveShadows ? 1.0f : 0.0f,
-                                           projector_ && projector_->DrawsOn(n->layer()) ? 1.0f : 0.0f, 0)},
-                                 n->layer(), r->castShadows});
+    const glm::mat4& m = n->localToWorldMatrix();
+    const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(m)));
+    // Every shape fits a sphere of radius 1 around its centre (the capsule and cylinder are 2 tall,
+    // the plane 10 wide); the longest scaled axis bounds it.
+    const float unit = r->mesh == PrimitiveType::Plane ? 7.08f : 1.0f;
+    const float radius = unit * std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+    Item item{{m, r->color,
+               glm::vec4(r->shading == Shading::Flat ? 1.0f : 0.0f, r->receiveShadows ? 1.0f : 0.0f,
+                         projector_ && projector_->DrawsOn(n->layer()) ? 1.0f : 0.0f, 0),
+               {nm[0], nm[1], nm[2]}},
+              glm::vec3(m[3]), radius, n->layer(), r->castShadows};
+    items_[shape].push_back(item);
   }
 }
 
@@ -289,15 +303,31 @@ void GlRenderer::Upload(GpuMesh& mesh, const std::vector<Instance>& instances) {
   glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
 }
 
-void GlRenderer::DrawMeshes(int cullingMask, bool casterPass, bool silhouettes) {
+void GlRenderer::DrawMeshes(int cullingMask, bool casterPass, bool silhouettes, const glm::mat4& viewProj) {
+  // The six clip planes of the view, normalised so a sphere test is one dot product per plane.
+  glm::vec4 planes[6];
+  const glm::mat4 t = glm::transpose(viewProj);
+  for (int i = 0; i < 3; ++i) {
+    planes[i * 2] = t[3] + t[i];
+    planes[i * 2 + 1] = t[3] - t[i];
+  }
+  for (auto& p : planes) p /= std::max(1e-12f, glm::length(glm::vec3(p)));
   for (int s = 0; s < kShapes; ++s) {
+    const auto start = std::chrono::steady_clock::now();
     scratch_.clear();
     for (const Item& it : items_[s]) {
       if (!InMask(cullingMask, it.layer)) continue;
       if (casterPass && !it.castShadows) continue;
       if (!casterPass && !silhouettes && it.instance.color.a <= 0.0f) continue;
-      scratch_.push_back(it.instance);
+      bool inside = true;
+      for (const auto& p : planes)
+        if (glm::dot(glm::vec3(p), it.centre) + p.w < -it.radius) {
+          inside = false;
+          break;
+        }
+      if (inside) scratch_.push_back(it.instance);
     }
+    ownSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (scratch_.empty()) continue;
     Upload(meshes_[s], scratch_);
     glBindVertexArray(meshes_[s].vao);
@@ -342,7 +372,7 @@ void GlRenderer::DrawShadowMap(const Camera* focusCamera) {
   glPolygonOffset(1.5f, 2.0f);
   shadow_.Use();
   glUniformMatrix4fv(shadow_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj_));
-  DrawMeshes(focusCamera->cullingMask, true, false);
+  DrawMeshes(focusCamera->cullingMask, true, false, lightViewProj_);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glCullFace(GL_BACK);
   shadowsOn_ = true;
@@ -419,7 +449,7 @@ void GlRenderer::DrawCamera(Camera& camera, const Target& target) {
     glUniform1i(mesh_.Uniform("uProjTex"), 1);
     glActiveTexture(GL_TEXTURE0);
   }
-  DrawMeshes(camera.cullingMask, false, silhouettes);
+  DrawMeshes(camera.cullingMask, false, silhouettes, viewProj);
 
   if (!silhouettes) {
     glDisable(GL_CULL_FACE);
@@ -441,7 +471,9 @@ void GlRenderer::DrawCamera(Camera& camera, const Target& target) {
 
 void GlRenderer::DrawSprites(const Camera& camera, const glm::mat4& viewProj) {
   sprites_.Begin(camera.node()->position());
+  const auto start = std::chrono::steady_clock::now();
   CollectSprites(camera);
+  ownSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (sprites_.empty()) return;
   const auto& v = sprites_.vertices();
   glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
@@ -484,7 +516,10 @@ void GlRenderer::Render(int windowWidth, int windowHeight) {
     }
   }
 
+  ownSeconds_ = 0;
+  const auto gatherStart = std::chrono::steady_clock::now();
   Gather();
+  ownSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - gatherStart).count();
   std::vector<Camera*> cameras(Camera::allCameras().begin(), Camera::allCameras().end());
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   DrawShadowMap(Camera::main());
@@ -530,7 +565,8 @@ void GlRenderer::Render(int windowWidth, int windowHeight) {
   stats.cameras = drawn;
   stats.drawCalls = drawCalls_;
   stats.instances = instancesDrawn_;
-  stats.cpuMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  stats.cpuMilliseconds = ownSeconds_ * 1000.0;
+  stats.frameMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 bool GlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {

@@ -50,9 +50,14 @@ class GlRenderer {
     glm::mat4 model;
     glm::vec4 color;
     glm::vec4 flags;
+    // Inverse-transpose keeps normals right under the non-uniform scales designers give shapes;
+    // made once per object here rather than once per vertex on a software rasteriser.
+    glm::vec3 normal[3];
   };
   struct Item {
     Instance instance;
+    glm::vec3 centre;  // world bounding sphere, for culling
+    float radius;
     int layer;
     bool castShadows;
   };
@@ -76,7 +81,8 @@ class GlRenderer {
   void Gather();
   void DrawShadowMap(const Camera* focusCamera);
   void DrawCamera(Camera& camera, const Target& target);
-  void DrawMeshes(int cullingMask, bool casterPass, bool silhouettes);
+  // Draws what passes the mask and lies inside the planes (world space, ax + by + cz + d >= -r).
+  void DrawMeshes(int cullingMask, bool casterPass, bool silhouettes, const glm::mat4& viewProj);
   void DrawSprites(const Camera& camera, const glm::mat4& viewProj);
   void Upload(GpuMesh& mesh, const std::vector<Instance>& instances);
   bool MakeTarget(Target& t, int width, int height, int samples, bool textureColor, int depthBits, bool linear,
@@ -103,6 +109,7 @@ class GlRenderer {
   SpriteBatch sprites_;
   std::map<const RenderTexture*, TextureTarget> textures_;
   int drawCalls_ = 0, instancesDrawn_ = 0;
+  double ownSeconds_ = 0;  // our side of the frame, without the driver's
   int windowWidth_ = 0, windowHeight_ = 0;
   bool ready_ = false;
 };

@@ -14,25 +14,26 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec4 aFlags;
+layout(location = 8) in vec3 aNormal0;  // normal matrix columns (inverse-transpose, made on the CPU)
+layout(location = 9) in vec3 aNormal1;
+layout(location = 10) in vec3 aNormal2;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
-uniform vec3 uEye;
 uniform mat4 uProjViewProj;
 out vec4 vProjPos;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vFlags;
 out vec3 vLightPos;
-out float vDistance;
+out vec3 vWorld;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
-  // Inverse-transpose keeps normals right under the non-uniform scales designers use for shapes.
-  vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+  vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
   vColor = aColor;
   vFlags = aFlags;
   vec4 lp = uLightViewProj * world;
   vLightPos = lp.xyz / lp.w * 0.5 + 0.5;
-  vDistance = distance(world.xyz, uEye);
+  vWorld = world.xyz;
   vProjPos = uProjViewProj * world;
   gl_Position = uViewProj * world;
 }
@@ -43,8 +44,9 @@ in vec3 vNormal;
 in vec4 vColor;
 in vec4 vFlags;
 in vec3 vLightPos;
-in float vDistance;
+in vec3 vWorld;
 in vec4 vProjPos;
+uniform vec3 uEye;
 uniform int uProjOn;
 uniform sampler2D uProjTex;
 uniform vec4 uProjColor;     // multiplies the projected picture; alpha is how strongly it shows
@@ -94,7 +96,8 @@ void main() {
       color = mix(color, color * uProjColor.rgb, s);
     }
   }
-  float fog = smoothstep(uFog.x, uFog.y, vDistance);
+  // Per fragment: the ground is a few huge triangles, and distance does not interpolate linearly.
+  float fog = smoothstep(uFog.x, uFog.y, distance(vWorld, uEye));
   fragColor = vec4(mix(color, uFogColor, fog), vColor.a);
 }
 )";
