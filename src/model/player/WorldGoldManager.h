@@ -1,0 +1,40 @@
+#pragma once
+// A wallet of gold (double: it grows by powers of ten) and diamonds (int). The game has one, for world
+// number 0, shared by every world.
+#include "core/LogClass.h"
+#include "core/save/SaveDoubleData.h"
+#include "core/save/SaveIntData.h"
+#include "model/player/GoldChangeType.h"
+#include "model/player/IGoldInterface.h"
+
+namespace PlayerInfo {
+
+class WorldGoldManager : public LogClass, public IGoldInterface {
+  TIDY_TYPE_NAME("PlayerInfo.WorldGoldManager")
+
+ public:
+  explicit WorldGoldManager(int worldID);
+
+  double Gold() const override { return gold.Data(); }
+  int Diamond() const override { return diamond.Data(); }
+
+  void AddGold(double addGold) override { AddGold(addGold, K537_Game::GoldChangeType::None); }
+  // No clamp, no lower bound; GetGold is emitted on every call, zero and negative amounts included.
+  void AddGold(double addGold, K537_Game::GoldChangeType getType);
+  void AddDiamond(int addDiamond) override;
+  void AddPrize(K537_Game::PrizeType prizeType, double count) override;
+
+  bool CheckEnoughCount(double count, bool isShowMessage) {
+    return CheckEnoughCount(K537_Game::PrizeType::Gold, count, isShowMessage);
+  }
+  bool CheckEnoughCount(K537_Game::PrizeType prizeType, double count, bool isShowMessage) override;
+
+  int WorldID() const { return worldID; }
+
+ private:
+  SaveDoubleData gold;
+  SaveIntData diamond;
+  int worldID;
+};
+
+}  // namespace PlayerInfo
