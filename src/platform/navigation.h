@@ -79,7 +79,7 @@ class NavMeshSurface : public Component {
   float agentHeight = 2.0f;
   float agentClimb = 0.4f;
   float agentSlope = 45.0f;
-  float cellSize = 0.25f;
+  float cellSize = 0.3f;
   float cellHeight = 0.1f;
   int tileSize = 32;  // cells along a tile's side
 
@@ -92,8 +92,8 @@ class NavMeshSurface : public Component {
   std::uint64_t version() const;
 
   struct BuildStats {
-    int tilesBuilt = 0;    // (re)built in the last BuildNavMesh
-    int tilesRemoved = 0;  // whose geometry is gone
+    int tilesBuilt = 0;    // (re)built with floor in the last BuildNavMesh
+    int tilesRemoved = 0;  // whose floor is gone
     int tilesFailed = 0;
     int tilesTotal = 0;    // in the mesh afterwards
   };

@@ -87,6 +87,11 @@ void NavMeshData::RemoveTile(TileKey key) {
   tiles_.erase(it);
 }
 
+bool NavMeshData::HoldsFloor(TileKey key) const {
+  auto it = tiles_.find(key);
+  return it != tiles_.end() && it->second.ref != 0;
+}
+
 int NavMeshData::tileCount() const {
   int n = 0;
   for (auto& [key, tile] : tiles_) n += tile.ref != 0;

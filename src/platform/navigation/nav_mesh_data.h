@@ -28,6 +28,7 @@ class NavMeshData {
   int tileCount() const;  // tiles that hold polygons
 
   using TileKey = std::pair<int, int>;
+  bool HoldsFloor(TileKey key) const;
   // The fingerprint of what a tile was built from; 0 when the tile is absent.
   std::uint64_t TileFingerprint(TileKey key) const;
   // Takes ownership of Detour tile data; false (data freed) when Detour refuses it.

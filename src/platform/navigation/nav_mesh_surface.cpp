@@ -127,8 +127,8 @@ bool NavMeshSurface::BuildNavMesh() {
     if (!plan.contains(key)) gone.push_back(key);
   });
   for (TileKey key : gone) {
+    if (target->HoldsFloor(key)) ++stats_.tilesRemoved;
     target->RemoveTile(key);
-    ++stats_.tilesRemoved;
   }
 
   std::string firstError;
@@ -145,8 +145,8 @@ bool NavMeshSurface::BuildNavMesh() {
         }
         break;
       case TileResult::Kind::Empty:
+        if (target->HoldsFloor(key)) ++stats_.tilesRemoved;
         target->MarkEmpty(key, tile.fingerprint);
-        ++stats_.tilesBuilt;
         break;
       case TileResult::Kind::Failed:
         // The old tile stays, and its old fingerprint makes the next build try again.

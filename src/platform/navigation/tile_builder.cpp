@@ -179,9 +179,9 @@ TileResult BuildTile(const NavSettings& s, int tx, int tz, const std::vector<con
     return Fail(ctx, "rcBuildCompactHeightfield");
   solid.reset();
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return Fail(ctx, "rcErodeWalkableArea");
-  if (!rcBuildDistanceField(&ctx, *chf)) return Fail(ctx, "rcBuildDistanceField");
-  if (!rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea))
-    return Fail(ctx, "rcBuildRegions");
+  // Layer partitioning: much cheaper than the watershed, and tiles hide its only weakness (it
+  // splits large open areas less evenly).
+  if (!rcBuildLayerRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea)) return Fail(ctx, "rcBuildLayerRegions");
 
   std::unique_ptr<rcContourSet, ContourFree> cset(rcAllocContourSet());
   if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset))
