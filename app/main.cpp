@@ -5,9 +5,12 @@
 
 #include "boot/GameApp.h"
 #include "boot/GameStateMgr.h"
+#include "platform/audio.h"
+#include "platform/desktop.h"
 #include "platform/headless.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/resources.h"
 
 namespace {
 
@@ -48,6 +51,28 @@ int RunHeadless(const CommandLine& cl, const K537_Game::GameOptions& options) {
   return 0;
 }
 
+int RunDesktop(const CommandLine& cl, const K537_Game::GameOptions& options) {
+  K537_Game::GameApp game(options, nullptr);
+  engine::DesktopOptions desktop;
+  desktop.screenshotPath = cl.screenshot;
+  desktop.frames = int(cl.frames);
+  if (!cl.screenshot.empty() && cl.frames == 0) desktop.frames = 60;
+  std::string error;
+  std::unique_ptr<engine::DesktopBackend> backend = engine::CreateDesktopBackend(game.scene(), desktop, &error);
+  if (!backend) {
+    std::fprintf(stderr, "tidytown: cannot open a window: %s (use --headless to run without one)\n", error.c_str());
+    return 1;
+  }
+  if (auto device = engine::CreateMixerAudioDevice()) engine::Audio::SetDevice(std::move(device));
+  // Until the town is laid out, the window shows the renderer's test scene around the running game.
+  engine::Resources::LoadScene("Scenes/RenderTest", game.scene());
+  game.loop().SetBackend(backend.get());
+  game.loop().Run(cl.screenshot.empty() ? cl.frames : 0, cl.seconds);
+  game.loop().SetBackend(nullptr);
+  if (!cl.screenshot.empty()) std::printf("screenshot: %s (%s)\n", cl.screenshot.c_str(), backend->RendererName().c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +100,5 @@ int main(int argc, char** argv) {
 
   if (cl.headless) return RunHeadless(cl, options);
 
-  std::fprintf(stderr, "tidytown: the desktop window is not built yet; run with --headless\n");
-  return 1;
+  return RunDesktop(cl, options);
 }

@@ -6,10 +6,13 @@
 #include "boot/GameStateMgr.h"
 #include "core/events/EventManager.h"
 #include "platform/clock.h"
+#include "platform/audio.h"
 #include "platform/log.h"
+#include "platform/navigation.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "platform/tween.h"
 
 namespace K537_Game {
 
@@ -26,6 +29,9 @@ GameApp::GameApp(const GameOptions& options, engine::Backend* backend) {
 
   scene_ = std::make_unique<engine::Scene>();
   loop_ = std::make_unique<engine::FrameLoop>(*scene_, backend);
+  physics_ = engine::PhysicsWorld::Install(*loop_);
+  engine::Tweens::Install(*loop_);
+  engine::Audio::Install(*loop_);
   loop_->AddPhaseHook(engine::Phase::Commit, [] { engine::PrefsStore::Instance().Commit(); });
 
   onStateChange_ = [this] { stateWalk_.push_back(GameStateMgr::Instance().CurState()); };
@@ -33,13 +39,17 @@ GameApp::GameApp(const GameOptions& options, engine::Backend* backend) {
 
   GameStateMgr::Instance().SetSteps(MakeBootSteps());
   // The first scene holds the GameManager object; its Start begins the boot in the first frame.
-  scene_->CreateNode("GameManager")->AddComponent<GameManager>();
+  // It also carries the navigation-mesh surface that RefreshNavMeshSurface rebuilds.
+  engine::Node* managerObject = scene_->CreateNode("GameManager");
+  managerObject->AddComponent<engine::NavMeshSurface>();
+  managerObject->AddComponent<GameManager>();
 }
 
 GameApp::~GameApp() {
   EventManager::Instance().UnRegisterEvent(EventEnum::GameStateChange, onStateChange_);
   loop_.reset();
   scene_.reset();
+  physics_.reset();
   engine::PrefsStore::Instance().Close();
 }
 

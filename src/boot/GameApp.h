@@ -12,6 +12,7 @@
 #include "boot/GameState.h"
 #include "core/events/EventAction.h"
 #include "platform/loop.h"
+#include "platform/physics.h"
 
 namespace K537_Game {
 
@@ -37,6 +38,7 @@ class GameApp {
  private:
   std::unique_ptr<engine::Scene> scene_;
   std::unique_ptr<engine::FrameLoop> loop_;
+  std::unique_ptr<engine::PhysicsWorld> physics_;
   std::vector<GameState> stateWalk_;
   EventAction<> onStateChange_;
 };

@@ -6,6 +6,7 @@
 #include "boot/GameStateMgr.h"
 #include "core/CoDelegator.h"
 #include "platform/loop.h"
+#include "platform/navigation.h"
 #include "platform/resources.h"
 
 namespace K537_Game {
@@ -54,8 +55,12 @@ void GameManager::RecoverGame() {
 }
 
 void GameManager::RefreshNavMeshSurface() {
-  // The navigation service joins here when it is part of the build.
-  Log("RefreshNavMeshSurface");
+  auto* surface = node()->GetComponent<engine::NavMeshSurface>();
+  if (!surface) {
+    ErrLog("RefreshNavMeshSurface: no navigation-mesh surface on the GameManager object");
+    return;
+  }
+  surface->BuildNavMesh();
 }
 
 }  // namespace K537_Game

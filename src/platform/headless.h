@@ -1,6 +1,7 @@
 #pragma once
 // The headless backend: a fixed time step, no window, no sleeping. Tests, the simulation and the
 // benchmarks drive the game with it; input arrives by injection (input.h) instead of a device.
+#include "platform/input.h"
 #include "platform/loop.h"
 
 namespace engine {
@@ -9,7 +10,11 @@ class HeadlessBackend final : public Backend {
  public:
   explicit HeadlessBackend(double fixedDelta = 1.0 / 60.0) : dt_(fixedDelta > 0 ? fixedDelta : 1.0 / 60.0) {}
   double NextFrameDelta() override { return dt_; }
-  bool PumpEvents() override { return true; }
+  // Injected input (input.h) takes effect here, as a device's would.
+  bool PumpEvents() override {
+    Input::BeginFrame();
+    return true;
+  }
   bool IsHeadless() const override { return true; }
   double fixedDelta() const { return dt_; }
 

@@ -154,6 +154,8 @@ class FrameLoop {
 
   Scene& scene() { return scene_; }
   Backend* backend() { return backend_; }
+  // The desktop backend needs the scene before it exists, so the loop may be given one later.
+  void SetBackend(Backend* backend) { backend_ = backend; }
   RoutineRunner& routines() { return routines_; }
 
  private:
