@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "ModelFixture.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using K537_Game::PrizeType;
+using engine::log::Level;
+
+class WalletTest : public ModelFixture {};
+
+TEST_F(WalletTest, FreshSaveStartsEmptyAndBalancesReachTheFileUnderTheWorldZeroKeys) {
+  EXPECT_EQ(Wallet().Gold(), 0);
+  EXPECT_EQ(Wallet().Diamond(), 0);
+  Wallet().AddGold(12.5);
+  Wallet().AddDiamond(3);
+  EndFrame();
+  auto rows = file.Rows();
+  EXPECT_EQ(rows["Player_Gold_World_0"].value, "12.5");
+  EXPECT_EQ(rows["Player_Diamond_World_0"].value, "3");
+  Restart();
+  EXPECT_EQ(Wallet().Gold(), 12.5);
+  EXPECT_EQ(Wallet().Diamond(), 3);
+}
+
+TEST_F(WalletTest, CheckEnoughCountComparesAndTellsThePlayerOnlyWhenAskedTo) {
+  struct Case {
+    PrizeType type;
+    double count;
+    bool showMessage;
+    bool enough;
+    const char* message;  // nullptr: nothing shown
+  };
+  const Case cases[] = {
+      {PrizeType::Gold, 10, true, true, nullptr},  // equal to the balance is enough
+      {PrizeType::Gold, 10.01, true, false, "Not much cash"},
+      {PrizeType::Gold, 10.01, false, false, nullptr},
+      {PrizeType::Diamond, 4, true, true, nullptr},
+      {PrizeType::Diamond, 4.5, true, false, "Not much diamonds"},
+      {PrizeType::Diamond, 5, false, false, nullptr},
+  };
+  SetGold(10);
+  Wallet().AddDiamond(4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(engine::EnumName(c.type) + " " + std::to_string(c.count));
+    messages.messages.clear();
+    EXPECT_EQ(Wallet().CheckEnoughCount(c.type, c.count, c.showMessage), c.enough);
+    if (c.message) EXPECT_EQ(messages.messages, std::vector<std::string>{c.message});
+    else EXPECT_TRUE(messages.messages.empty());
+  }
+}
+
+TEST_F(WalletTest, AtLeastOneGoldMeansAWholeGold) {
+  SetGold(0.5);
+  EXPECT_FALSE(Wallet().CheckEnoughCount(PrizeType::Gold, 1, false));
+}
+
+TEST_F(WalletTest, OtherPrizeKindsAreRefusedWithAnErrorAndNoMessage) {
+  SetGold(100);
+  for (PrizeType type : {PrizeType::Earnings, PrizeType::None}) {
+    LogCapture logs;
+    EXPECT_FALSE(Wallet().CheckEnoughCount(type, 1, true));
+    EXPECT_TRUE(logs.Contains(Level::Error, "没有找到货币类型 prizeType:" + engine::EnumName(type)));
+  }
+  EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(WalletTest, AddPrizeAddsGoldExactlyAndEverythingElseAsWholeDiamonds) {
+  struct Case {
+    PrizeType type;
+    double count;
+    double gold;
+    int diamond;
+  };
+  const Case cases[] = {
+      {PrizeType::Gold, 1.5, 1.5, 0},      {PrizeType::Diamond, 2.9, 0, 2},   {PrizeType::Diamond, -2.9, 0, -2},
+      {PrizeType::Earnings, 5, 0, 5},      {PrizeType::None, 1.99, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(engine::EnumName(c.type) + " " + std::to_string(c.count));
+    double gold = Wallet().Gold();
+    int diamond = Wallet().Diamond();
+    Wallet().AddPrize(c.type, c.count);
+    EXPECT_EQ(Wallet().Gold() - gold, c.gold);
+    EXPECT_EQ(Wallet().Diamond() - diamond, c.diamond);
+  }
+}
+
+TEST_F(WalletTest, EveryAddGoldAnnouncesItsAmountButOnlyARealChangeRaisesGoldChange) {
+  EventTrail trail;
+  trail.Watch(EventEnum::GoldChange);
+  trail.Watch(EventEnum::GetGold);
+  Wallet().AddGold(0);
+  Wallet().AddGold(-3);  // no lower bound
+  EXPECT_EQ(trail.names, (std::vector<std::string>{"GetGold", "GoldChange", "GetGold"}));
+  EXPECT_EQ(trail.gotGold, (std::vector<double>{0, -3}));
+  EXPECT_EQ(Wallet().Gold(), -3);
+}
+
+TEST_F(WalletTest, OwnedBalancesAreReadPastAnotherActiveInterface) {
+  auto& players = PlayerInfo::PlayerManager::Instance();
+  SetGold(7);
+  PlayerInfo::WorldGoldManager other(9);
+  other.AddGold(100);
+  players.ChangeGoldInfo(&other);
+  EXPECT_EQ(&players.GoldInterface(), &other);
+  EXPECT_EQ(players.Gold(), 7);
+  EXPECT_EQ(players.GoldInterface().Gold(), 100);
+}
+
+}  // namespace
