@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,9 +101,17 @@ class ModelFixture : public ::testing::Test {
 // The names of the events emitted while it lives, in order (for the kinds it was told to watch).
 class EventTrail {
  public:
+  EventTrail() = default;
+  EventTrail(const EventTrail&) = delete;
+  EventTrail& operator=(const EventTrail&) = delete;
+  ~EventTrail() {
+    for (auto& unregister : unregisters) unregister();
+  }
+
   void Watch(EventEnum kind) {
     auto& bus = EventManager::Instance();
     std::string name = engine::EnumName(kind);
+    lastKind = kind;
     switch (kind) {
       case EventEnum::GoldChange:
         keep(bus.RegisterEvent(kind, [this, name](const std::string&, double, double) { names.push_back(name); }));
@@ -141,7 +150,11 @@ class EventTrail {
  private:
   template <class A>
   void keep(A action) {
-    actions.emplace_back(std::move(action));
+    EventEnum kind = lastKind;
+    unregisters.emplace_back([kind, action] {
+      if (EventManager::HasInstance()) EventManager::Instance().UnRegisterEvent(kind, action);
+    });
   }
-  std::vector<std::any> actions;  // listeners stay registered; the bus is reset with the singletons
+  EventEnum lastKind = EventEnum::None;
+  std::vector<std::function<void()>> unregisters;
 };
