@@ -138,6 +138,28 @@ TEST(ConfigManagerTest, StringKeyedTableAnswersOnlyStringLookups) {
   EXPECT_TRUE(logs.Contains(Level::Error, "SpriteConfig:没有找到此值:0"));
 }
 
+TEST(ConfigManagerTest, MalformedAssetsAreSkippedWithTheirReason) {
+  struct Case {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {R"([1, 2])", "Config/X.json must hold one JSON object; the asset is skipped"},
+      {R"({"class": 5})", "Config/X.json: \"class\" must be a text; the asset is skipped"},
+      {R"({"tableList": []})", "Config/X.json names no class (a \"class\" key); the asset is skipped"},
+      {R"({"class": "Test.ItemTable", "tableList": {"ID": 1}})", "Config/X.json: \"tableList\" must be a list of rows"},
+      {R"({"class": "Test.ItemTable", "tableList": [{"ID": 3000000000}]})", "row 0, field \"ID\": expected a whole number"},
+      {"", "Config/X.json is not valid JSON"},
+  };
+  for (const auto& c : cases) {
+    ConfigFolder folder;
+    folder.Write("Config/X.json", c.text);
+    LogCapture logs;
+    ConfigManager::Instance().LoadConfig();
+    EXPECT_TRUE(logs.Contains(Level::Error, c.error)) << c.text;
+    EXPECT_EQ(logs.Count(Level::Error), 1) << c.text;
+  }
+}
+
 TEST(ConfigManagerTest, ShortNames) {
   struct Case {
     const char* full;
