@@ -243,9 +243,9 @@ std::string TextFormat::Format(std::string_view composite, std::span<const TextA
       break;
     }
     std::string_view item = composite.substr(i + 1, close - i - 1);
-    std::string_view spec;
+    std::string_view specifier;
     if (auto colon = item.find(':'); colon != std::string_view::npos) {
-      spec = item.substr(colon + 1);
+      specifier = item.substr(colon + 1);
       item = item.substr(0, colon);
     }
     int alignment = 0;
@@ -266,7 +266,7 @@ std::string TextFormat::Format(std::string_view composite, std::span<const TextA
       i = close + 1;
       continue;
     }
-    std::string text = FormatArg(args[index], spec);
+    std::string text = FormatArg(args[index], specifier);
     std::size_t width = static_cast<std::size_t>(std::abs(alignment));
     if (text.size() < width) {
       if (alignment > 0) out.append(width - text.size(), ' ');
