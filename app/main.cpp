@@ -64,8 +64,6 @@ int RunDesktop(const CommandLine& cl, const K537_Game::GameOptions& options) {
     return 1;
   }
   if (auto device = engine::CreateMixerAudioDevice()) engine::Audio::SetDevice(std::move(device));
-  // Until the town is laid out, the window shows the renderer's test scene around the running game.
-  engine::Resources::LoadScene("Scenes/RenderTest", game.scene());
   game.loop().SetBackend(backend.get());
   game.loop().Run(cl.screenshot.empty() ? cl.frames : 0, cl.seconds);
   game.loop().SetBackend(nullptr);

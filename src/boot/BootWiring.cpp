@@ -3,6 +3,7 @@
 // worlds existing, so the order of these lists is part of the game's behaviour.
 #include "boot/BootSteps.h"
 #include "boot/GameManager.h"
+#include "core/config/ConfigManager.h"
 #include "core/save/LocalSave.h"
 #include "core/timer/TimerManager.h"
 
@@ -10,6 +11,7 @@ namespace K537_Game {
 
 BootSteps MakeBootSteps() {
   BootSteps steps;
+  steps.loadConfig = [] { ConfigManager::Instance().LoadConfig(); };
   steps.everyFrame = {
       {"TimerManager.OnUpdate", [] { TimerManager::Instance().OnUpdate(); }},
       {"LocalSave.OnUpdate", [] { LocalSave::Instance().OnUpdate(); }},

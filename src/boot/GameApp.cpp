@@ -39,6 +39,8 @@ GameApp::GameApp(const GameOptions& options, engine::Backend* backend) {
 
   GameStateMgr::Instance().SetSteps(MakeBootSteps());
   // The first scene holds the GameManager object; its Start begins the boot in the first frame.
+  if (!options.scenePath.empty() && !engine::Resources::LoadScene(options.scenePath, *scene_))
+    engine::log::Error("GameApp: cannot load the scene " + options.scenePath + "; the game runs on an empty one");
   // It also carries the navigation-mesh surface that RefreshNavMeshSurface rebuilds.
   engine::Node* managerObject = scene_->CreateNode("GameManager");
   managerObject->AddComponent<engine::NavMeshSurface>();

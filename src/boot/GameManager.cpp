@@ -5,6 +5,7 @@
 
 #include "boot/GameStateMgr.h"
 #include "core/CoDelegator.h"
+#include "core/sound/SoundManager.h"
 #include "platform/loop.h"
 #include "platform/navigation.h"
 #include "platform/resources.h"
@@ -20,6 +21,7 @@ void GameManager::Awake() {
   std::setlocale(LC_NUMERIC, "C");
   std::locale::global(std::locale::classic());
   node()->GetOrAddComponent<CoDelegator>();
+  node()->GetOrAddComponent<SoundManager>();
 }
 
 void GameManager::Start() { GameStateMgr::Instance().SwitchState(GameState::Loading); }
