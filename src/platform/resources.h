@@ -54,6 +54,60 @@ class ComponentRegistry {
 #define TIDY_REGISTER_COMPONENT(T) \
   static const bool tidy_registered_##T = (::engine::ComponentRegistry::Instance().Register<T>(), true);
 
+struct DeferredReference;  // resources/template_refs.h
+
+// Reads an object's designer fields (its Fields(FieldVisitor&)) from one JSON object: template
+// components and configuration rows alike. An absent field keeps its default. A field of the wrong
+// type is one error line and turns failed() true:
+//   "<source>: <file>: <where>, field "<name>": expected <what>, got <json>; <consequence>"
+// References to nodes and components only mean something inside a template: with DeferReferences
+// they are collected for the template builder to resolve once the whole tree exists; otherwise
+// naming one is an error.
+class JsonFieldReader final : public FieldVisitor {
+ public:
+  JsonFieldReader(const nlohmann::json& object, std::string source, std::string file, std::string where,
+                  std::string consequence);
+  void DeferReferences(Component* owner, std::vector<DeferredReference>* out) {
+    owner_ = owner;
+    deferred_ = out;
+  }
+  bool failed() const { return failed_; }
+  // Warns about keys that no field read (usually typos), except those in `allowed`.
+  void ReportUnknown(const std::vector<std::string>& allowed = {});
+
+  using FieldVisitor::Field;
+  void Field(std::string_view name, bool& value) override;
+  void Field(std::string_view name, int& value) override;
+  void Field(std::string_view name, float& value) override;
+  void Field(std::string_view name, double& value) override;
+  void Field(std::string_view name, std::string& value) override;
+  void Field(std::string_view name, glm::vec2& value) override;
+  void Field(std::string_view name, glm::vec3& value) override;
+  void Field(std::string_view name, glm::vec4& value) override;
+  void Field(std::string_view name, glm::quat& value) override;
+  void Field(std::string_view name, std::vector<int>& value) override;
+  void Field(std::string_view name, std::vector<float>& value) override;
+  void Field(std::string_view name, std::vector<std::string>& value) override;
+  void Field(std::string_view name, std::vector<glm::vec3>& value) override;
+  void Field(std::string_view name, Node*& ref) override;
+  void Field(std::string_view name, std::vector<Node*>& refs) override;
+  void EnumField(std::string_view name, int& value, const std::vector<std::pair<int, std::string>>& names) override;
+  void ComponentField(std::string_view name, Component*& ref, ComponentCast cast) override;
+  void ComponentListField(std::string_view name, std::vector<Component*>& refs, ComponentCast cast) override;
+
+ private:
+  const nlohmann::json* Get(std::string_view name);
+  void Bad(std::string_view name, std::string_view expected, const nlohmann::json& got);
+  void Reference(std::string_view name, bool list);
+
+  const nlohmann::json& object_;
+  std::string source_, file_, where_, consequence_;
+  std::vector<std::string> seen_;
+  bool failed_ = false;
+  Component* owner_ = nullptr;
+  std::vector<DeferredReference>* deferred_ = nullptr;
+};
+
 class Resources {
  public:
   // Where assets load from. Default: "assets" beside the executable, then <prefix>/share/tidytown/assets,

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/config/ConfigFieldReader.h"
+#include "platform/resources.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 
@@ -50,7 +50,7 @@ std::unique_ptr<ConfigAsset> ConfigFile::Load(std::string_view resourcePath, std
   }
 
   std::unique_ptr<ConfigAsset> asset = (*factory)();
-  ConfigFieldReader reader(json, file, "the asset", "the asset");
+  engine::JsonFieldReader reader(json, "ConfigManager", file, "the asset", "the asset is skipped");
   asset->Fields(reader);
   reader.ReportUnknown({"class", "tableList"});
   if (reader.failed()) return nullptr;

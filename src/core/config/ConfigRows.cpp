@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/config/ConfigFieldReader.h"
+#include "platform/resources.h"
 #include "platform/log.h"
 
 bool ConfigRows::Read(const nlohmann::json& json, const std::string& file, const std::function<BaseConfig&()>& addRow,
@@ -21,7 +21,7 @@ bool ConfigRows::Read(const nlohmann::json& json, const std::string& file, const
       continue;
     }
     BaseConfig& row = addRow();
-    ConfigFieldReader reader(element, file, where, "the row");
+    engine::JsonFieldReader reader(element, "ConfigManager", file, where, "the row is skipped");
     row.Fields(reader);
     reader.ReportUnknown();
     if (reader.failed()) dropRow();

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "platform/log.h"
-#include "platform/resources/json_fields.h"
+#include "platform/resources/template_refs.h"
 #include "platform/scene/clone.h"
 
 #ifndef TIDY_SOURCE_ASSETS
@@ -165,13 +165,13 @@ glm::vec3 ReadVec3(const json& j, glm::vec3 def, bool& ok) {
 }
 
 void ApplyNode(const json& j, Node& node, const std::string& file, const std::string& where, int depth,
-               std::vector<JsonFieldReader::Deferred>& deferred);
+               std::vector<DeferredReference>& deferred);
 
 std::unique_ptr<Node> BuildNode(const json& j, const std::string& file, const std::string& where, int depth,
-                                std::vector<JsonFieldReader::Deferred>& deferred);
+                                std::vector<DeferredReference>& deferred);
 
 void ApplyNode(const json& j, Node& node, const std::string& file, const std::string& where, int depth,
-               std::vector<JsonFieldReader::Deferred>& deferred) {
+               std::vector<DeferredReference>& deferred) {
   auto bad = [&](const std::string& field, const std::string& what) {
     log::Error("Resources: " + file + ": " + where + "." + field + ": " + what);
   };
@@ -248,7 +248,8 @@ void ApplyNode(const json& j, Node& node, const std::string& file, const std::st
           if (cj.contains("enabled") && cj["enabled"].is_boolean() && !cj["enabled"].get<bool>()) made->SetEnabled(false);
           target = node.AddComponent(std::move(made));
         }
-        JsonFieldReader reader(cj, file, cwhere + "(" + type + ")", target, deferred);
+        JsonFieldReader reader(cj, "Resources", file, cwhere + "(" + type + ")", "the field keeps its default");
+        reader.DeferReferences(target, &deferred);
         target->Fields(reader);
         reader.ReportUnknown({"type", "enabled", "override"});
       }
@@ -276,7 +277,7 @@ void ApplyNode(const json& j, Node& node, const std::string& file, const std::st
 }
 
 std::unique_ptr<Node> BuildNode(const json& j, const std::string& file, const std::string& where, int depth,
-                                std::vector<JsonFieldReader::Deferred>& deferred) {
+                                std::vector<DeferredReference>& deferred) {
   if (depth > 64) {
     log::Error("Resources: " + file + ": " + where + ": nodes nest deeper than 64 levels (a template that includes itself?)");
     return nullptr;
@@ -310,9 +311,9 @@ std::vector<std::string>& LoadingStack() {
 }  // namespace
 
 std::unique_ptr<Node> Resources::BuildTemplate(const json& j, const std::string& fileName) {
-  std::vector<JsonFieldReader::Deferred> deferred;
+  std::vector<DeferredReference> deferred;
   std::unique_ptr<Node> root = BuildNode(j, fileName, "root", 0, deferred);
-  if (root) JsonFieldReader::ResolveDeferred(deferred, *root, fileName);
+  if (root) ResolveDeferredReferences(deferred, *root, fileName);
   return root;
 }
 

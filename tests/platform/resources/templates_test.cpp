@@ -90,9 +90,10 @@ TEST_F(TemplateTest, BadInputIsNamedAndSurvived) {
     const char* expected;
   } cases[] = {
       {R"({ "components": [ { "type": "NoSuchThing" } ] })", "unknown component type 'NoSuchThing'"},
-      {R"({ "components": [ { "type": "test.Mover", "speed": "fast" } ] })", "components[0](test.Mover).speed: expected a number"},
+      {R"({ "components": [ { "type": "test.Mover", "speed": "fast" } ] })", "components[0](test.Mover), field \"speed\": expected a number"},
       {R"({ "components": [ { "type": "test.Mover", "bag": "Nope" } ] })", "no node at path 'Nope'"},
       {R"({ "position": [1, 2] })", "root.position"},
+      {R"({ "components": [ { "type": "test.Mover", "colour": "#12zz56" } ] })", "field \"colour\": expected [r, g, b]"},
       {R"({ "template": "Prefabs/Bad" })", "includes itself"},
       {R"({ "name": 1, )", "is not valid JSON"},
   };
