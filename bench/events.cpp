@@ -2,28 +2,11 @@
 // allocations one emission makes (expected zero: the listener set is shared, not copied).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "core/SingletonRegistry.h"
 #include "core/events/EventManager.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-// The replaced operator new above is malloc-based, so free is the matching release.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "support/allocation_counter.h"
 
 static void BM_EmitFourArgumentsToTenListeners(benchmark::State& state) {
   ResetAllSingletonsForTests();
@@ -33,13 +16,13 @@ static void BM_EmitFourArgumentsToTenListeners(benchmark::State& state) {
     bus.RegisterEvent(EventEnum::RefreshHouseCostProgress,
                       [&sink](int world, int house, double cost, const glm::vec3& at) { sink += world + house + cost + at.x; });
   const glm::vec3 at(1, 2, 3);
-  long before = allocations.load();
+  long before = bench::Allocations();
   for (auto _ : state) {
     bus.EmitEvent(EventEnum::RefreshHouseCostProgress, 1, 2, 3.5, at);
     benchmark::DoNotOptimize(sink);
   }
   state.counters["allocs_per_emit"] =
-      benchmark::Counter(double(allocations.load() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(double(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
   ResetAllSingletonsForTests();
 }
 BENCHMARK(BM_EmitFourArgumentsToTenListeners);

@@ -2,9 +2,6 @@
 // size, must not touch the heap. Counted with a replaced operator new.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "core/SingletonRegistry.h"
@@ -14,20 +11,7 @@
 #include "core/pool/Pool.h"
 #include "platform/loop.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -60,12 +44,12 @@ void BM_PoolTakeAndReturn(benchmark::State& state) {
   // benchmark library allocates now and then for itself).
   long counted = 0;
   for (auto _ : state) {
-    const long before = allocations.load(std::memory_order_relaxed);
+    const long before = bench::Allocations();
     for (int i = 0; i < kBatch; ++i) out.push_back(pool->GetNode(nullptr));
     for (engine::Node* n : out) pool->RecycleNode(n);
     out.clear();
     loop.Step(1.0 / 60);
-    counted += allocations.load(std::memory_order_relaxed) - before;
+    counted += bench::Allocations() - before;
   }
   state.counters["allocs_per_batch"] = benchmark::Counter(double(counted), benchmark::Counter::kAvgIterations);
   state.counters["clones"] = double(pool->PoolCount());
@@ -90,12 +74,12 @@ void BM_NodePoolManagerTakeAndReturn(benchmark::State& state) {
   }
   long counted = 0;
   for (auto _ : state) {
-    const long before = allocations.load(std::memory_order_relaxed);
+    const long before = bench::Allocations();
     for (int i = 0; i < kBatch; ++i) out.push_back(manager->GetNode(PoolType::TextAnimation, nullptr));
     for (engine::Node* n : out) manager->RecycleNode(n);
     out.clear();
     loop.Step(1.0 / 60);
-    counted += allocations.load(std::memory_order_relaxed) - before;
+    counted += bench::Allocations() - before;
   }
   state.counters["allocs_per_batch"] = benchmark::Counter(double(counted), benchmark::Counter::kAvgIterations);
   ResetAllSingletonsForTests();
