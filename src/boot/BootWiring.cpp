@@ -6,6 +6,9 @@
 #include "core/config/ConfigManager.h"
 #include "core/save/LocalSave.h"
 #include "core/timer/TimerManager.h"
+#include "model/buff/BuffManager.h"
+#include "model/player/PlayerManager.h"
+#include "model/world/WorldManager.h"
 
 namespace K537_Game {
 
@@ -16,7 +19,18 @@ BootSteps MakeBootSteps() {
       {"TimerManager.OnUpdate", [] { TimerManager::Instance().OnUpdate(); }},
       {"LocalSave.OnUpdate", [] { LocalSave::Instance().OnUpdate(); }},
   };
+  steps.initManager = {
+      {"BuffManager.Init",
+       [] {
+         using Buff::BuffType;
+         Buff::BuffManager::Instance().Init({BuffType::Speed, BuffType::Boost, BuffType::NoAd, BuffType::Capacity});
+       }},
+      {"PlayerManager.Init", [] { PlayerInfo::PlayerManager::Instance().Init(); }},
+      {"WorldManager.Init", [] { WorldManager::Instance().Init(); }},
+  };
   steps.loadAsset = {
+      // The transform argument is not used: the scene root is found in the scene or made from its template.
+      {"WorldManager.LoadComponent", [] { WorldManager::Instance().LoadComponent(nullptr); }},
       {"RefreshNavMeshSurface", [] {
          if (GameManager* gm = GameManager::Instance()) gm->RefreshNavMeshSurface();
        }},

@@ -49,9 +49,11 @@ GameApp::GameApp(const GameOptions& options, engine::Backend* backend) {
 
 GameApp::~GameApp() {
   EventManager::Instance().UnRegisterEvent(EventEnum::GameStateChange, onStateChange_);
-  loop_.reset();
+  // Components still see a living loop and physics world while the scene unwinds; the world's hook
+  // leaves the loop before the loop goes.
   scene_.reset();
   physics_.reset();
+  loop_.reset();
   engine::PrefsStore::Instance().Close();
 }
 
