@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
-# Configures and builds everything (game, tests, benchmarks) into build/ with all cores.
+# Configures and builds everything (game, tests, benchmarks) with all cores.
+#   BUILD_DIR  where to build (default build/)
+#   arguments starting with -D configure the build (first run only); the rest go to the build step
+#   (for example --target tidytown).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
+configure=()
+build=()
+for a in "$@"; do
+  case "$a" in -D*) configure+=("$a") ;; *) build+=("$a") ;; esac
+done
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-  cmake -S . -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${configure[@]}"
 fi
-cmake --build "$BUILD_DIR" -j "$(nproc)" "$@"
+cmake --build "$BUILD_DIR" -j "$(nproc)" "${build[@]}"

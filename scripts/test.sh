@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
-# Everything from a fresh Debian machine to a finished test run: packages, build, every test.
+# Everything from a fresh Debian machine to a finished test run: packages, build, every test, then
+# every test again under the address and undefined-behaviour sanitizers.
+# TIDY_SKIP_SANITIZE=1 skips the second pass (a quick local run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
-# Rendering tests draw offscreen; they need no display.
+# Rendering tests draw offscreen; they need no display. Audio tests use SDL's dummy driver.
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+
+bash scripts/build.sh
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
+
+if [ "${TIDY_SKIP_SANITIZE:-0}" != "1" ]; then
+  BUILD_DIR=build-sanitize bash scripts/build.sh -DTIDY_SANITIZE=ON -DTIDY_BUILD_BENCH=OFF
+  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+fi
