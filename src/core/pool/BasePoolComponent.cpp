@@ -88,13 +88,16 @@ void BasePoolComponent::RecycleNode(engine::Node* obj) {
 }
 
 void BasePoolComponent::RecycleAllNode() {
-  while (!GetList.empty()) {
-    engine::Node* last = GetList.back().Get();
-    if (!last) {
-      GetList.pop_back();
+  // One visit per handed-out clone, from the back: a take-back that refuses (no template any more)
+  // must not keep the walk going round the same clone.
+  for (std::size_t i = GetList.size(); i-- > 0;) {
+    if (i >= GetList.size()) continue;  // a take-back hook gave back more than its own object
+    engine::Node* clone = GetList[i].Get();
+    if (!clone) {
+      GetList.erase(GetList.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
     }
-    RecycleNode(last);
+    RecycleNode(clone);
   }
 }
 

@@ -126,6 +126,18 @@ TEST_F(PoolTest, FaultsAreReportedAndSurvived) {
   EXPECT_EQ(pool->PoolAt(pool->PoolCount() - 1), c);
 }
 
+TEST_F(PoolTest, RecycleAllWithoutItsTemplateReportsAndReturns) {
+  BasePoolComponent* pool = BasePoolComponent::Init(templ.get(), nullptr, nullptr);
+  pool->GetNode(nullptr);
+  pool->GetNode(nullptr);
+  templ.reset();  // the template went away while clones were out
+
+  LogCapture logs;
+  pool->RecycleAllNode();
+  EXPECT_EQ(logs.Count(Level::Error), 2);  // "拷贝对象为空" once per clone, and the walk ends
+  EXPECT_EQ(pool->GetCount(), 2u);
+}
+
 TEST_F(PoolTest, LiveTemplateIsDeactivated) {
   Node* live = scene.CreateNode("Live", scene.CreateNode("Level"));
   BasePoolComponent* pool = BasePoolComponent::Init(live, nullptr, nullptr);
