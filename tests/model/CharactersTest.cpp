@@ -5,6 +5,7 @@
 
 #include "ModelFixture.h"
 #include "model/character/ItemConfig.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -128,6 +129,18 @@ TEST_F(CharactersTest, HeroRentalsAddUpFromTheStoredEndAndRunOut) {
 
   Hero().ChangeItem(7);  // no template for it: nothing changes
   EXPECT_EQ(Hero().UsingItemID(), 0);
+}
+
+TEST_F(CharactersTest, ARentedToolThatLostItsItemRowCountsAsNoTool) {
+  engine::PrefsStore::Instance().SetInt("ClientCharacterInfo_usingItemData", 9);
+  engine::PrefsStore::Instance().SetString("ClientCharacterInfo_itemEndTimeData",
+                                           std::to_string(engine::Clock::NowTicks() + 600 * kSecond));
+  Restart();
+  LogCapture logs;
+  ASSERT_EQ(Hero().UsingItemID(), 9);
+  EXPECT_EQ(Hero().BagCapacity(), 30);
+  EXPECT_FLOAT_EQ(Hero().MoveSpeed(), 2.0f);
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "K537_Game.ItemConfig:没有找到此值:9"));
 }
 
 TEST_F(CharactersTest, WorkerCostsAndNumbers) {

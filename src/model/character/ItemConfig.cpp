@@ -31,10 +31,15 @@ std::vector<std::string> ItemConfig::Validate() const {
 }
 
 const ItemConfigInfo& ItemConfig::Item(int itemID) {
-  static const ItemConfigInfo none{};
-  if (const ItemConfig* table = ConfigManager::GetConfig<ItemConfig>())
-    if (const ItemConfigInfo* row = table->GetConfigInfoByKey(itemID)) return *row;
-  return none;
+  static const ItemConfigInfo empty{};
+  const ItemConfig* table = ConfigManager::GetConfig<ItemConfig>();
+  if (!table) return empty;
+  if (const ItemConfigInfo* row = table->GetConfigInfoByKey(itemID)) return *row;
+  // An all-zero row would not be "no tool": the hero's capacity subtracts row 0's capacity, so a
+  // vanished tool would leave the bag smaller than bare hands.
+  if (itemID != 0)
+    if (auto it = table->tableDict.find(0); it != table->tableDict.end()) return table->tableList[it->second];
+  return empty;
 }
 
 TIDY_REGISTER_CONFIG(ItemConfig)

@@ -19,8 +19,8 @@ class ItemConfig : public BaseConfigurationTable<ItemConfigInfo> {
   // row could never be charged as it says).
   std::vector<std::string> Validate() const;
 
-  // The row of the id. A missing row was logged by the table; the formulas then count the tool as
-  // adding nothing rather than fail.
+  // The row of the id. A missing row was logged by the table; the formulas then use row 0 (no tool)
+  // rather than fail, and an empty row when even that is missing.
   static const ItemConfigInfo& Item(int itemID);
 };
 
