@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "ModelFixture.h"
 #include "support/log_capture.h"
 
@@ -96,6 +99,45 @@ TEST_F(WalletTest, EveryAddGoldAnnouncesItsAmountButOnlyARealChangeRaisesGoldCha
   EXPECT_EQ(trail.names, (std::vector<std::string>{"GetGold", "GoldChange", "GetGold"}));
   EXPECT_EQ(trail.gotGold, (std::vector<double>{0, -3}));
   EXPECT_EQ(Wallet().Gold(), -3);
+}
+
+TEST_F(WalletTest, AmountsThatAreNotNumbersNeverReachTheBalances) {
+  SetGold(50);
+  Wallet().AddDiamond(7);
+  EventTrail trail;
+  trail.Watch(EventEnum::GetGold);
+  LogCapture logs;
+  for (double bad : {NAN, INFINITY, -INFINITY}) {
+    Wallet().AddGold(bad);
+    Wallet().AddPrize(PrizeType::Gold, bad);
+    Wallet().AddPrize(PrizeType::Diamond, bad);
+  }
+  EXPECT_EQ(Wallet().Gold(), 50);
+  EXPECT_EQ(Wallet().Diamond(), 7);
+  EXPECT_TRUE(trail.names.empty());
+  EXPECT_EQ(logs.Count(Level::Error), 9);
+
+  // Huge diamond amounts stop at the ends of the range instead of wrapping round.
+  Wallet().AddPrize(PrizeType::Diamond, 1e12);
+  EXPECT_EQ(Wallet().Diamond(), std::numeric_limits<int>::max());
+  Wallet().AddDiamond(5);
+  EXPECT_EQ(Wallet().Diamond(), std::numeric_limits<int>::max());
+  Wallet().AddPrize(PrizeType::Diamond, -1e12);
+  EXPECT_EQ(Wallet().Diamond(), -1);  // the maximum plus the minimum
+  Wallet().AddPrize(PrizeType::Diamond, -1e12);
+  EXPECT_EQ(Wallet().Diamond(), std::numeric_limits<int>::min());
+}
+
+TEST_F(WalletTest, ASavedGoldThatIsNotANumberStartsFromZero) {
+  engine::PrefsStore::Instance().SetString("Player_Gold_World_0", "NaN");
+  engine::PrefsStore::Instance().SetInt("Player_Diamond_World_0", 9);
+  LogCapture logs;
+  Restart();
+  EXPECT_TRUE(logs.Contains(Level::Error, "Player_Gold_World_0"));
+  EXPECT_EQ(Wallet().Gold(), 0);
+  EXPECT_EQ(Wallet().Diamond(), 9);
+  Wallet().AddGold(3);
+  EXPECT_TRUE(Wallet().CheckEnoughCount(PrizeType::Gold, 3, false));
 }
 
 TEST_F(WalletTest, OwnedBalancesAreReadPastAnotherActiveInterface) {

@@ -1,5 +1,9 @@
 #include "model/player/WorldGoldManager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/events/EventManager.h"
@@ -15,18 +19,42 @@ WorldGoldManager::WorldGoldManager(int worldID)
       diamond(TextFormat::Format("Player_Diamond_World_{0}", worldID), 0, EventEnum::DiamondChange),
       worldID(worldID) {
   Log("PlayerManager init");
+  // A balance that is not a number would refuse every purchase and swallow every earning for good.
+  if (!std::isfinite(gold.Data())) {
+    ErrLog(TextFormat::Format("{0} holds {1}, not an amount; starting from 0", gold.SaveKey(), gold.Data()));
+    gold.SetValue(0);
+  }
 }
 
 void WorldGoldManager::AddGold(double addGold, K537_Game::GoldChangeType) {
+  if (!std::isfinite(addGold)) {
+    ErrLog(TextFormat::Format("AddGold: {0} is not an amount; the wallet is left as it is", addGold));
+    return;
+  }
   gold.SetValue(gold.Data() + addGold);
   EventManager::Instance().EmitEvent(EventEnum::GetGold, addGold);
 }
 
-void WorldGoldManager::AddDiamond(int addDiamond) { diamond.SetValue(diamond.Data() + addDiamond); }
+void WorldGoldManager::AddDiamond(int addDiamond) {
+  // Summed wide and held to the int range: a wrap would turn a rich wallet into a debt.
+  std::int64_t sum = static_cast<std::int64_t>(diamond.Data()) + addDiamond;
+  diamond.SetValue(static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                             std::numeric_limits<int>::max())));
+}
 
 void WorldGoldManager::AddPrize(PrizeType prizeType, double count) {
-  if (prizeType == PrizeType::Gold) AddGold(count);
-  else AddDiamond(static_cast<int>(count));  // truncation toward zero: -2.9 takes 2
+  if (prizeType == PrizeType::Gold) {
+    AddGold(count);
+    return;
+  }
+  if (!std::isfinite(count)) {
+    ErrLog(TextFormat::Format("AddPrize: {0} is not an amount; the wallet is left as it is", count));
+    return;
+  }
+  // Truncation toward zero (-2.9 takes 2), held to the int range.
+  double whole = std::trunc(std::clamp(count, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+  AddDiamond(static_cast<int>(whole));
 }
 
 bool WorldGoldManager::CheckEnoughCount(PrizeType prizeType, double count, bool isShowMessage) {

@@ -20,7 +20,9 @@ class WorldGoldManager : public LogClass, public IGoldInterface {
 
   void AddGold(double addGold) override { AddGold(addGold, K537_Game::GoldChangeType::None); }
   // No clamp, no lower bound; GetGold is emitted on every call, zero and negative amounts included.
+  // Only NaN and infinities are refused (with an error line): they would poison the saved balance.
   void AddGold(double addGold, K537_Game::GoldChangeType getType);
+  // Held to the int range at both ends rather than wrapping.
   void AddDiamond(int addDiamond) override;
   void AddPrize(K537_Game::PrizeType prizeType, double count) override;
 
