@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "ModelFixture.h"
@@ -68,6 +69,8 @@ TEST_F(WorldTest, PadPaymentStepsTakeWhatIsOfferedCutToTheWallet) {
       {"wallet exactly the rest", 320, 5, 100, 325, 0, true, {"GoldChange", "GetGold", "UnlockWorld", progress}},
       {"under one gold", 0, 0.5, 100, 0, 0.5, false, {}},
       {"a negative offer", 100, 1000, -50, 100, 1000, false, {}},
+      {"a zero offer", 100, 1000, 0, 100, 1000, false, {}},
+      {"an offer that is not a number", 100, 1000, NAN, 100, 1000, false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,6 +109,25 @@ TEST_F(WorldTest, ADamagedPaidAmountAboveTheCostIsNoRefund) {
   World(2).CostGold(10);
   EXPECT_TRUE(World(2).IsUnlock());
   EXPECT_EQ(Wallet().Gold(), 10);
+}
+
+TEST_F(WorldTest, ADamagedPaidAmountBelowZeroOrNotANumberStartsFromNothing) {
+  engine::PrefsStore::Instance().SetString("K537_Game_WorldInfo_2_unlockReadyCostGold", "NaN");
+  engine::PrefsStore::Instance().SetString("house_ItemHouse_1_unlockReadyCostGold", "-300");
+  LogCapture logs;
+  Restart();
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "K537_Game_WorldInfo_2_unlockReadyCostGold"));
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "house_ItemHouse_1_unlockReadyCostGold"));
+  auto& world = World(2);
+  auto& items = World(1).GetItemHouse();
+  EXPECT_EQ(world.ReadyCostGold(), 0);
+  EXPECT_EQ(items.ReadyCostGold(), 0);
+  SetGold(1000);
+  world.CostGold(1000);
+  items.CostGold(1000);
+  EXPECT_TRUE(world.IsUnlock());
+  EXPECT_TRUE(items.IsUnlock());
+  EXPECT_EQ(Wallet().Gold(), 1000 - 325 - 100);
 }
 
 TEST_F(WorldTest, HousePadsUnlockAnnounceThemselvesAndTheirKind) {

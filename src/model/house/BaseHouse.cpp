@@ -10,7 +10,9 @@ BaseHouse::BaseHouse(int worldID, std::string_view houseName)
     : houseName(houseName),
       worldID(worldID),
       isUnlockData(TextFormat::Format("house_{0}_{1}_isUnlock", houseName, worldID), false),
-      unlockReadyCostGoldData(TextFormat::Format("house_{0}_{1}_unlockReadyCostGold", houseName, worldID), 0) {}
+      unlockReadyCostGoldData(TextFormat::Format("house_{0}_{1}_unlockReadyCostGold", houseName, worldID), 0) {
+  UnlockPayment::RepairPaid(unlockReadyCostGoldData, *this);
+}
 
 void BaseHouse::MarkUnlocked() {
   isUnlockData.SetValue(true);

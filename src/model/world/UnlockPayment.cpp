@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/LogClass.h"
 #include "core/save/SaveDoubleData.h"
+#include "core/text/TextFormat.h"
 #include "model/player/PlayerManager.h"
 
 namespace K537_Game::UnlockPayment {
@@ -24,6 +26,13 @@ Step Pay(SaveDoubleData& paid, double cost, double offer) {
   paid.SetValue(already + gold);
   wallet.AddGold(-gold);
   return Step::Paid;
+}
+
+void RepairPaid(SaveDoubleData& paid, const LogClass& owner) {
+  double saved = paid.Data();
+  if (saved >= 0) return;  // false for NaN as well
+  owner.ErrLog(TextFormat::Format("{0} holds {1}, not a payment; starting from 0", paid.SaveKey(), saved));
+  paid.SetValue(0);
 }
 
 }  // namespace K537_Game::UnlockPayment

@@ -17,7 +17,9 @@ WorldInfo::WorldInfo(int worldID)
       unlockReadyCostGoldData(TextFormat::Format("K537_Game_WorldInfo_{0}_unlockReadyCostGold", worldID), 0),
       itemHouse(worldID),
       trashCanHouse(worldID),
-      employHouse(worldID, &itemHouse) {}
+      employHouse(worldID, &itemHouse) {
+  UnlockPayment::RepairPaid(unlockReadyCostGoldData, *this);
+}
 
 double WorldInfo::GetUnlockCost() const {
   float cost = std::ceil(std::pow(2.5f, static_cast<float>(worldID - 2)) * 325.0f);
