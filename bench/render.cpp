@@ -67,6 +67,11 @@ void Frame(benchmark::State& state, int msaa, int extra) {
   state.counters["draw_calls"] = engine::RenderStats::Last().drawCalls;
   state.counters["instances"] = engine::RenderStats::Last().instances;
   state.SetLabel(f.backend->RendererName());
+  // To look at what was timed: TIDY_RENDER_SHOTS=/some/folder
+  if (const char* dir = std::getenv("TIDY_RENDER_SHOTS")) {
+    f.backend->SaveScreenshot(std::string(dir) + "/render_" + std::to_string(extra) + "_pieces_msaa" +
+                              std::to_string(msaa) + ".png");
+  }
 }
 
 void BM_TestScene(benchmark::State& s) { Frame(s, static_cast<int>(s.range(0)), 0); }

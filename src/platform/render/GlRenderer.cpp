@@ -37,11 +37,14 @@ glm::vec3 FocusPoint(const Camera& camera, float fallbackDistance) {
 
 GlRenderer::~GlRenderer() {
   if (!ready_) return;
-  for (auto& m : meshes_) {
-    glDeleteVertexArrays(1, &m.vao);
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ibo);
-    glDeleteBuffers(1, &m.instances);
+  for (auto& levels : meshes_) {
+    for (auto& m : levels) {
+      if (!m.vao) continue;
+      glDeleteVertexArrays(1, &m.vao);
+      glDeleteBuffers(1, &m.vbo);
+      glDeleteBuffers(1, &m.ibo);
+      glDeleteBuffers(1, &m.instances);
+    }
   }
   FreeTarget(screen_);
   FreeTarget(screenResolved_);
@@ -57,6 +60,43 @@ std::string GlRenderer::RendererName() const {
   const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const auto* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   return std::string(r ? r : "unknown renderer") + " (OpenGL " + (v ? v : "?") + ")";
+}
+
+void GlRenderer::MakeMesh(GpuMesh& m, const MeshData& data) {
+  glGenVertexArrays(1, &m.vao);
+  glGenBuffers(1, &m.vbo);
+  glGenBuffers(1, &m.ibo);
+  glGenBuffers(1, &m.instances);
+  glBindVertexArray(m.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  glBufferData(GL_ARRAY_BUFFER, data.vertices.size() * sizeof(Vertex), data.vertices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, data.indices.size() * sizeof(std::uint32_t), data.indices.data(),
+               GL_STATIC_DRAW);
+  m.indexCount = static_cast<int>(data.indices.size());
+  glBindBuffer(GL_ARRAY_BUFFER, m.instances);
+  for (int col = 0; col < 4; ++col) {
+    glEnableVertexAttribArray(2 + col);
+    glVertexAttribPointer(2 + col, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(offsetof(Instance, model) + sizeof(glm::vec4) * col));
+    glVertexAttribDivisor(2 + col, 1);
+  }
+  glEnableVertexAttribArray(6);
+  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, color)));
+  glVertexAttribDivisor(6, 1);
+  glEnableVertexAttribArray(7);
+  glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, flags)));
+  glVertexAttribDivisor(7, 1);
+  for (int col = 0; col < 3; ++col) {
+    glEnableVertexAttribArray(8 + col);
+    glVertexAttribPointer(8 + col, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<void*>(offsetof(Instance, normal) + sizeof(glm::vec3) * col));
+    glVertexAttribDivisor(8 + col, 1);
+  }
 }
 
 bool GlRenderer::Init(const GlRendererOptions& options, std::string* error) {
@@ -75,41 +115,11 @@ bool GlRenderer::Init(const GlRendererOptions& options, std::string* error) {
   }
 
   for (int s = 0; s < kShapes; ++s) {
-    const MeshData data = BuildPrimitive(static_cast<PrimitiveType>(s));
-    GpuMesh& m = meshes_[s];
-    glGenVertexArrays(1, &m.vao);
-    glGenBuffers(1, &m.vbo);
-    glGenBuffers(1, &m.ibo);
-    glGenBuffers(1, &m.instances);
-    glBindVertexArray(m.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, data.vertices.size() * sizeof(Vertex), data.vertices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, data.indices.size() * sizeof(std::uint32_t), data.indices.data(),
-                 GL_STATIC_DRAW);
-    m.indexCount = static_cast<int>(data.indices.size());
-    glBindBuffer(GL_ARRAY_BUFFER, m.instances);
-    for (int col = 0; col < 4; ++col) {
-      glEnableVertexAttribArray(2 + col);
-      glVertexAttribPointer(2 + col, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<void*>(offsetof(Instance, model) + sizeof(glm::vec4) * col));
-      glVertexAttribDivisor(2 + col, 1);
-    }
-    glEnableVertexAttribArray(6);
-    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, color)));
-    glVertexAttribDivisor(6, 1);
-    glEnableVertexAttribArray(7);
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, flags)));
-    glVertexAttribDivisor(7, 1);
-    for (int col = 0; col < 3; ++col) {
-      glEnableVertexAttribArray(8 + col);
-      glVertexAttribPointer(8 + col, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<void*>(offsetof(Instance, normal) + sizeof(glm::vec3) * col));
-      glVertexAttribDivisor(8 + col, 1);
+    for (int level = 0; level < kDetailLevels; ++level) {
+      const MeshData data = BuildPrimitive(static_cast<PrimitiveType>(s), level);
+      if (level > 0 && data.segments == 0) break;
+      if (level == 0) shapeRadius_[s] = data.radius;
+      MakeMesh(meshes_[s][level], data);
     }
   }
 
@@ -277,15 +287,15 @@ void GlRenderer::Gather() {
     if (shape < 0 || shape >= kShapes) continue;
     const glm::mat4& m = n->localToWorldMatrix();
     const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(m)));
-    // Every shape fits a sphere of radius 1 around its centre (the capsule and cylinder are 2 tall,
-    // the plane 10 wide); the longest scaled axis bounds it.
-    const float unit = r->mesh == PrimitiveType::Plane ? 7.08f : 1.0f;
-    const float radius = unit * std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+    // The unit shape's own bounds (the cylinder's rim reaches past 1), scaled by the longest axis;
+    // the round outline has radius one half in every shape's unit size.
+    const float longest =
+        std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
     Item item{{m, r->color,
                glm::vec4(r->shading == Shading::Flat ? 1.0f : 0.0f, r->receiveShadows ? 1.0f : 0.0f,
                          projector_ && projector_->DrawsOn(n->layer()) ? 1.0f : 0.0f, 0),
                {nm[0], nm[1], nm[2]}},
-              glm::vec3(m[3]), radius, n->layer(), r->castShadows};
+              glm::vec3(m[3]), shapeRadius_[shape] * longest, 0.5f * longest, n->layer(), r->castShadows};
     items_[shape].push_back(item);
   }
 }
@@ -303,7 +313,8 @@ void GlRenderer::Upload(GpuMesh& mesh, const std::vector<Instance>& instances) {
   glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
 }
 
-void GlRenderer::DrawMeshes(int cullingMask, bool casterPass, bool silhouettes, const glm::mat4& viewProj) {
+void GlRenderer::DrawMeshes(int cullingMask, bool casterPass, bool silhouettes, const glm::mat4& viewProj,
+                            const PixelScale& scale) {
   // The six clip planes of the view, normalised so a sphere test is one dot product per plane.
   glm::vec4 planes[6];
   const glm::mat4 t = glm::transpose(viewProj);
@@ -314,7 +325,8 @@ void GlRenderer::DrawMeshes(int cullingMask, bool casterPass, bool silhouettes, 
   for (auto& p : planes) p /= std::max(1e-12f, glm::length(glm::vec3(p)));
   for (int s = 0; s < kShapes; ++s) {
     const auto start = std::chrono::steady_clock::now();
-    scratch_.clear();
+    const auto shape = static_cast<PrimitiveType>(s);
+    for (auto& list : scratch_) list.clear();
     for (const Item& it : items_[s]) {
       if (!InMask(cullingMask, it.layer)) continue;
       if (casterPass && !it.castShadows) continue;
@@ -325,17 +337,25 @@ void GlRenderer::DrawMeshes(int cullingMask, bool casterPass, bool silhouettes, 
           inside = false;
           break;
         }
-      if (inside) scratch_.push_back(it.instance);
+      if (!inside) continue;
+      float pixels = it.roundRadius * scale.pixelsPerUnit;
+      // Distance to the nearest point of the bounds: a long shape close by keeps its finest level.
+      if (scale.perspective) pixels /= std::max(1e-3f, glm::distance(scale.eye, it.centre) - it.radius);
+      const int level = meshes_[s][1].vao ? DetailForSize(shape, pixels) : 0;
+      scratch_[level].push_back(it.instance);
     }
     ownSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (scratch_.empty()) continue;
-    Upload(meshes_[s], scratch_);
-    glBindVertexArray(meshes_[s].vao);
-    // A plane is seen from below only by mistake; the rest are closed shapes.
-    glDrawElementsInstanced(GL_TRIANGLES, meshes_[s].indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(scratch_.size()));
-    ++drawCalls_;
-    instancesDrawn_ += static_cast<int>(scratch_.size());
+    for (int level = 0; level < kDetailLevels; ++level) {
+      const std::vector<Instance>& batch = scratch_[level];
+      if (batch.empty()) continue;
+      GpuMesh& mesh = meshes_[s][level];
+      Upload(mesh, batch);
+      glBindVertexArray(mesh.vao);
+      glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                              static_cast<GLsizei>(batch.size()));
+      ++drawCalls_;
+      instancesDrawn_ += static_cast<int>(batch.size());
+    }
   }
   glBindVertexArray(0);
 }
@@ -372,7 +392,9 @@ void GlRenderer::DrawShadowMap(const Camera* focusCamera) {
   glPolygonOffset(1.5f, 2.0f);
   shadow_.Use();
   glUniformMatrix4fv(shadow_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj_));
-  DrawMeshes(focusCamera->cullingMask, true, false, lightViewProj_);
+  PixelScale scale;
+  scale.pixelsPerUnit = static_cast<float>(options_.shadowMapSize) / (2.0f * half);
+  DrawMeshes(focusCamera->cullingMask, true, false, lightViewProj_, scale);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glCullFace(GL_BACK);
   shadowsOn_ = true;
@@ -449,7 +471,14 @@ void GlRenderer::DrawCamera(Camera& camera, const Target& target) {
     glUniform1i(mesh_.Uniform("uProjTex"), 1);
     glActiveTexture(GL_TEXTURE0);
   }
-  DrawMeshes(camera.cullingMask, false, silhouettes, viewProj);
+  PixelScale scale;
+  scale.eye = camera.node()->position();
+  scale.perspective = !camera.orthographic;
+  scale.pixelsPerUnit =
+      0.5f * static_cast<float>(target.height) /
+      (camera.orthographic ? std::max(1e-3f, camera.orthographicSize)
+                           : std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f));
+  DrawMeshes(camera.cullingMask, false, silhouettes, viewProj, scale);
 
   if (!silhouettes) {
     glDisable(GL_CULL_FACE);

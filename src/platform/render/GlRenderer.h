@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/render.h"
+#include "platform/render/MeshData.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/SpriteBatch.h"
 
@@ -58,8 +59,16 @@ class GlRenderer {
     Instance instance;
     glm::vec3 centre;  // world bounding sphere, for culling
     float radius;
+    float roundRadius;  // of the shape's curved outline, for its level of detail
     int layer;
     bool castShadows;
+  };
+  // How big a world unit looks in a pass: pixels per unit at one unit away (perspective) or anywhere
+  // (orthographic, the shadow map).
+  struct PixelScale {
+    glm::vec3 eye{0.0f};
+    float pixelsPerUnit = 0.0f;
+    bool perspective = false;
   };
   struct GpuMesh {
     unsigned vao = 0, vbo = 0, ibo = 0, instances = 0;
@@ -78,11 +87,14 @@ class GlRenderer {
     int depthBits = 0, antiAliasing = 1;
   };
 
+  void MakeMesh(GpuMesh& mesh, const MeshData& data);
   void Gather();
   void DrawShadowMap(const Camera* focusCamera);
   void DrawCamera(Camera& camera, const Target& target);
   // Draws what passes the mask and lies inside the planes (world space, ax + by + cz + d >= -r).
-  void DrawMeshes(int cullingMask, bool casterPass, bool silhouettes, const glm::mat4& viewProj);
+  // Each shape takes the coarsest level of detail that still looks round at its size in this pass.
+  void DrawMeshes(int cullingMask, bool casterPass, bool silhouettes, const glm::mat4& viewProj,
+                  const PixelScale& scale);
   void DrawSprites(const Camera& camera, const glm::mat4& viewProj);
   void Upload(GpuMesh& mesh, const std::vector<Instance>& instances);
   bool MakeTarget(Target& t, int width, int height, int samples, bool textureColor, int depthBits, bool linear,
@@ -94,9 +106,10 @@ class GlRenderer {
   GlRendererOptions options_;
   int samples_ = 0;
   ShaderProgram mesh_, shadow_, sky_, sprite_;
-  GpuMesh meshes_[6];
+  GpuMesh meshes_[6][kDetailLevels];  // the flat-sided shapes have only the first
+  float shapeRadius_[6] = {};           // bounding radius of each unit shape
   std::vector<Item> items_[6];
-  std::vector<Instance> scratch_;
+  std::vector<Instance> scratch_[kDetailLevels];
   Target screen_;        // render resolution, multisampled
   Target screenResolved_;  // only when the screen target is multisampled
   unsigned shadowFbo_ = 0, shadowTexture_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/render/MeshData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -53,7 +54,7 @@ void Cap(MeshData& m, float y, float radius, float up, int segments) {
   (void)first;
 }
 
-void Cylinder(MeshData& m, int segments = 24) {
+void Cylinder(MeshData& m, int segments) {
   const float r = 0.5f, h = 1.0f;
   for (int i = 0; i <= segments; ++i) {
     const float a = 2 * kPi * i / segments;
@@ -70,7 +71,7 @@ void Cylinder(MeshData& m, int segments = 24) {
   Cap(m, -h, r, -1, segments);
 }
 
-void Cone(MeshData& m, int segments = 24) {
+void Cone(MeshData& m, int segments) {
   const float r = 0.5f, h = 1.0f;
   // Side normals tilt up by the slope so light falls on the cone as on a cone, not a cylinder.
   const float slope = r / h;
@@ -87,7 +88,7 @@ void Cone(MeshData& m, int segments = 24) {
 }
 
 // A sphere of radius r whose upper and lower halves are pushed apart by `stretch` (a capsule when > 0).
-void Sphere(MeshData& m, float r, float stretch, int segments = 24, int rings = 16) {
+void Sphere(MeshData& m, float r, float stretch, int segments, int rings) {
   const std::uint32_t base = static_cast<std::uint32_t>(m.vertices.size());
   // An even ring count puts a seam ring at the equator, where a capsule's halves separate.
   const int cols = segments + 1;
@@ -117,26 +118,44 @@ void Sphere(MeshData& m, float r, float stretch, int segments = 24, int rings = 
   }
 }
 
+// Segments around, and rings from pole to pole (even, for the capsule's equator seam), per level.
+constexpr int kSegments[kDetailLevels] = {24, 12, 8};
+constexpr int kRings[kDetailLevels] = {16, 8, 6};
+
+bool Round(PrimitiveType type) { return type != PrimitiveType::Box && type != PrimitiveType::Plane; }
+
 }  // namespace
 
-MeshData BuildPrimitive(PrimitiveType type) {
+MeshData BuildPrimitive(PrimitiveType type, int detail) {
+  detail = std::clamp(detail, 0, kDetailLevels - 1);
+  const int segments = kSegments[detail], rings = kRings[detail];
   MeshData m;
   switch (type) {
     case PrimitiveType::Box: Box(m); break;
     case PrimitiveType::Plane: Plane(m); break;
-    case PrimitiveType::Cylinder: Cylinder(m); break;
-    case PrimitiveType::Cone: Cone(m); break;
-    case PrimitiveType::Sphere: Sphere(m, 0.5f, 0.0f); break;
-    case PrimitiveType::Capsule: Sphere(m, 0.5f, 0.5f); break;
+    case PrimitiveType::Cylinder: Cylinder(m, segments); break;
+    case PrimitiveType::Cone: Cone(m, segments); break;
+    case PrimitiveType::Sphere: Sphere(m, 0.5f, 0.0f, segments, rings); break;
+    case PrimitiveType::Capsule: Sphere(m, 0.5f, 0.5f, segments, rings); break;
   }
+  m.segments = Round(type) ? segments : 0;
   if (!m.vertices.empty()) {
     m.boundsMin = m.boundsMax = m.vertices[0].position;
     for (auto& v : m.vertices) {
       m.boundsMin = glm::min(m.boundsMin, v.position);
       m.boundsMax = glm::max(m.boundsMax, v.position);
+      m.radius = std::max(m.radius, glm::length(v.position));
     }
   }
   return m;
+}
+
+int DetailForSize(PrimitiveType type, float radiusPixels, float maxErrorPixels) {
+  if (!Round(type)) return 0;
+  // A chord of a circle cut into n segments falls short of the arc by r * (1 - cos(pi / n)).
+  for (int level = kDetailLevels - 1; level > 0; --level)
+    if (radiusPixels * (1.0f - std::cos(kPi / static_cast<float>(kSegments[level]))) <= maxErrorPixels) return level;
+  return 0;
 }
 
 }  // namespace engine::render
