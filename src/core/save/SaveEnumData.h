@@ -3,6 +3,7 @@
 // survive a renumbering of the enumeration. T needs TIDY_ENUM_NAMES.
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "core/save/LocalSave.h"
 #include "core/save/SaveData.h"
@@ -27,9 +28,12 @@ class SaveEnumData final : public SaveData<T> {
     std::string text = LocalSave::GetString(this->saveKey, engine::EnumName(fallback));
     if (auto named = engine::EnumFromName<T>(text)) return *named;
     // A value without a name was written as its number; reading it back must give the same value.
+    // A number the enumeration's type cannot hold is damage, not a value: it would wrap silently.
+    using Underlying = std::underlying_type_t<T>;
     std::int64_t number = 0;
-    if (TextFormat::ParseLong(text, number) && text.find_first_not_of("-0123456789") == std::string::npos)
-      return static_cast<T>(number);
+    if (TextFormat::ParseLong(text, number) && text.find_first_not_of("-0123456789") == std::string::npos &&
+        std::in_range<Underlying>(number))
+      return static_cast<T>(static_cast<Underlying>(number));
     this->ErrLog("枚举转换发送错误 stringValue:" + text);
     return fallback;
   }

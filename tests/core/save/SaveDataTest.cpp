@@ -149,6 +149,7 @@ TEST_F(SaveDataTest, StoredValuesThatDoNotFitTheirType) {
   LocalSave::SetString("gold", "lots");
   LocalSave::SetString("step", "walk");  // names are case-sensitive
   LocalSave::SetString("asInt", "5");     // a string under an int key: the store's kind decides
+  LocalSave::SetString("wide", "4294967301");  // a number the enumeration cannot hold (it would wrap to 5)
   file.Commit();
 
   LogCapture logs;
@@ -157,15 +158,18 @@ TEST_F(SaveDataTest, StoredValuesThatDoNotFitTheirType) {
   SaveDoubleData gold("gold", 1.5);
   SaveEnumData<Step> step("step", Step::Walk);
   SaveIntData asInt("asInt", 3);
+  SaveEnumData<Step> wide("wide", Step::Walk);
   EXPECT_FALSE(flag.Data());  // any integer but 1 reads as false
   EXPECT_EQ(ticks.Data(), 7);
   EXPECT_EQ(gold.Data(), 1.5);
   EXPECT_EQ(step.Data(), Step::Walk);
   EXPECT_EQ(asInt.Data(), 3);
+  EXPECT_EQ(wide.Data(), Step::Walk);
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "[wide]:枚举转换发送错误 stringValue:4294967301"));
   EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "[ticks]:stored text is not a whole number: \"12abc\""));
   EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "[gold]:stored text is not a number: \"lots\""));
   EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "[step]:枚举转换发送错误 stringValue:walk"));
-  EXPECT_EQ(logs.Count(engine::log::Level::Error), 3);
+  EXPECT_EQ(logs.Count(engine::log::Level::Error), 4);
 
   // The bad texts stay in the file until each value is next written.
   Frame();
