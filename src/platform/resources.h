@@ -7,7 +7,7 @@
 // Paths that climb out of the root ("..", absolute) are refused with an error line.
 //
 // Template JSON (every key optional except where said):
-//   { "name": "Rubbish", "tag": "Rubbish", "layer": 0, "active": true,
+//   { "name": "Rubbish", "tag": "Rubbish", "layer": 0 (or a layer's name, "UI"), "active": true,
 //     "position": [0,0,0], "rotation": [0,90,0] (Euler degrees), "scale": [1,1,1] or 1.5,
 //     "template": "Prefabs/Base"          (start from another template, then apply what follows)
 //     "components": [ { "type": "BoxCollider", "size": [1,1,1], ... designer fields ... } ],

@@ -21,6 +21,7 @@
 // Implemented in platform/scene/*.cpp.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,24 @@ namespace engine {
 class Node;
 class Scene;
 class Collider;  // physics.h
+
+// Names of the 32 scene layers (a node's layer() is the number; a camera's culling mask and a ray's
+// layer mask have bit n for layer n). Built in: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast",
+// 4 "Water", 5 "UI"; the game names the others it uses with SetLayerName.
+class LayerMask {
+ public:
+  static constexpr int kLayerCount = 32;
+  // -1 when no layer has this name.
+  static int NameToLayer(std::string_view name);
+  // "" for an unnamed or out-of-range layer.
+  static std::string LayerToName(int layer);
+  // The mask of the named layers; a name no layer has adds nothing (and logs a warning).
+  static int GetMask(std::initializer_list<std::string_view> names);
+  // Out of range: a warning, and nothing changes.
+  static void SetLayerName(int layer, std::string name);
+  // Back to the built-in names only.
+  static void ResetForTests();
+};
 
 // A handle that turns null when its object is destroyed. Cheap to copy; never dangles.
 template <class T>
@@ -129,7 +148,10 @@ class Node {
   std::size_t childCount() const { return children_.size(); }
   Node* child(std::size_t index) const { return children_[index].get(); }
   int GetSiblingIndex() const;
+  // Clamped to the list; a node outside any scene and without parent stays where it is.
   void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
   // Moves this node under `parent` (nullptr: a root of its scene). With worldPositionStays the world
   // placement is kept and the local one recomputed; otherwise the local placement is kept.
   // Both nodes must belong to the same scene (or both to no scene).

@@ -182,6 +182,12 @@ class Tweens {
   static Tween Custom(std::function<void()> begin, std::function<void(float)> apply, float duration);
 
   static Sequence NewSequence();
+  // Runs `callback` once `seconds` of game time have passed (a pending wait): Kill drops it unrun,
+  // Complete runs it at once. Linked to nothing, so give it a target (SetTarget) to have
+  // Tweens::Kill(node) find it.
+  static Tween DelayedCall(float seconds, std::function<void()> callback) {
+    return Custom(nullptr, nullptr, seconds).SetEase(Ease::Linear).OnComplete(std::move(callback));
+  }
 
   // Ends every tween that animates `node` (sequences holding such a tween included). Returns how many.
   static int Kill(Node* node, bool complete = false);

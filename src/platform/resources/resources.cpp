@@ -192,10 +192,12 @@ void ApplyNode(const json& j, Node& node, const std::string& file, const std::st
       bad("tag", "expected a string");
   }
   if (auto it = j.find("layer"); it != j.end()) {
-    if (it->is_number_integer())
+    if (it->is_number_integer() && it->get<long long>() >= 0 && it->get<long long>() < LayerMask::kLayerCount)
       node.SetLayer(it->get<int>());
+    else if (it->is_string() && LayerMask::NameToLayer(it->get<std::string>()) >= 0)
+      node.SetLayer(LayerMask::NameToLayer(it->get<std::string>()));
     else
-      bad("layer", "expected an integer");
+      bad("layer", "expected a layer number 0..31 or a layer's name");
   }
   if (auto it = j.find("active"); it != j.end()) {
     if (it->is_boolean())

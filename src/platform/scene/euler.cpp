@@ -40,8 +40,10 @@ glm::vec3 QuatToEulerDegrees(const glm::quat& qIn) {
 }
 
 glm::quat LookRotation(const glm::vec3& forwardIn, const glm::vec3& upIn) {
+  // No direction to look along: stay unrotated rather than fill a transform with NaNs.
+  if (glm::dot(forwardIn, forwardIn) < 1e-12f) return glm::quat(1, 0, 0, 0);
   glm::vec3 f = glm::normalize(forwardIn);
-  glm::vec3 up = upIn;
+  glm::vec3 up = glm::dot(upIn, upIn) < 1e-12f ? glm::vec3(0, 1, 0) : upIn;
   if (std::abs(glm::dot(f, glm::normalize(up))) > 0.9999f) up = std::abs(f.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1);
   // Left-handed: right = up x forward.
   glm::vec3 r = glm::normalize(glm::cross(up, f));

@@ -8,6 +8,7 @@ namespace engine {
 
 glm::quat EulerDegreesToQuat(const glm::vec3& degrees);
 glm::vec3 QuatToEulerDegrees(const glm::quat& q);  // each angle in [0, 360)
+// A zero `forward` gives the identity.
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = {0, 1, 0});
 
 }  // namespace engine

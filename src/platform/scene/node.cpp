@@ -41,7 +41,9 @@ Node* Node::AdoptChild(std::unique_ptr<Node> child) {
 // --- hierarchy ---------------------------------------------------------------------------------
 
 int Node::GetSiblingIndex() const {
-  const auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : parent_->children_);
+  // A detached root (a template) has no siblings.
+  if (!parent_ && !scene_) return 0;
+  const auto& list = parent_ ? parent_->children_ : scene_->roots_;
   for (std::size_t i = 0; i < list.size(); ++i)
     if (list[i].get() == this) return int(i);
   return 0;
@@ -56,6 +58,11 @@ void Node::SetSiblingIndex(int index) {
   list.erase(it);
   index = std::clamp(index, 0, int(list.size()));
   list.insert(list.begin() + index, std::move(self));
+}
+
+void Node::SetAsLastSibling() {
+  if (!parent_ && !scene_) return;
+  SetSiblingIndex(int((parent_ ? parent_->children_ : scene_->roots_).size()) - 1);
 }
 
 std::unique_ptr<Node> Node::DetachFromParent() {

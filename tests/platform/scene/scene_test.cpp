@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <nlohmann/json.hpp>
 
 #include "platform/loop.h"
 #include "platform/resources.h"
@@ -216,3 +217,52 @@ TEST_F(SceneTest, FrameDeltaIsCappedAndScaled) {
 }
 
 }  // namespace
+
+TEST_F(SceneTest, LayersByNameForMasksAndTemplates) {
+  // Forms move their canvases between "UI" and "Default"; the UI camera draws "UI" only.
+  LayerMask::ResetForTests();
+  EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+  EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+  EXPECT_EQ(LayerMask::LayerToName(2), "Ignore Raycast");
+  EXPECT_EQ(LayerMask::GetMask({"UI"}), 1 << 5);
+  EXPECT_EQ(LayerMask::NameToLayer("Ground"), -1);
+  LayerMask::SetLayerName(3, "Ground");
+  EXPECT_EQ(LayerMask::GetMask({"Default", "Ground"}), 0b1001);
+
+  LogCapture logs;
+  EXPECT_EQ(LayerMask::GetMask({"Nowhere", "UI"}), 1 << 5) << "an unknown name adds nothing";
+  EXPECT_TRUE(logs.Contains(log::Level::Warning, "Nowhere"));
+  LayerMask::SetLayerName(32, "Too far");
+  EXPECT_EQ(LayerMask::LayerToName(32), "");
+  EXPECT_EQ(LayerMask::LayerToName(-1), "");
+
+  auto templ = Resources::BuildTemplate(
+      nlohmann::json::parse(R"({"name": "Canvas", "layer": "UI",
+                                "children": [{"name": "Bad", "layer": "Nowhere"}, {"name": "Far", "layer": 40}]})"),
+      "inline.json");
+  ASSERT_NE(templ, nullptr);
+  EXPECT_EQ(templ->layer(), 5);
+  EXPECT_EQ(templ->Find("Bad")->layer(), 0) << "a bad layer keeps the default";
+  EXPECT_EQ(templ->Find("Far")->layer(), 0);
+  EXPECT_TRUE(logs.Contains(log::Level::Error, "inline.json"));
+  LayerMask::ResetForTests();
+}
+
+TEST_F(SceneTest, SiblingOrderForDrawOrder) {
+  // A form's shade goes first (drawn behind); each new coin goes last (drawn over the others).
+  Node* canvas = scene.CreateNode("Canvas");
+  Node* form = scene.CreateNode("Form", canvas);
+  Node* bg = scene.CreateNode("bg", canvas);
+  bg->SetAsFirstSibling();
+  EXPECT_EQ(canvas->child(0), bg);
+  Node* coin = scene.CreateNode("Coin", canvas);
+  bg->SetAsLastSibling();
+  EXPECT_EQ(canvas->child(2), bg);
+  EXPECT_EQ(coin->GetSiblingIndex(), 1);
+  EXPECT_EQ(form->GetSiblingIndex(), 0);
+
+  auto detached = Node::CreateDetached("Template");
+  EXPECT_EQ(detached->GetSiblingIndex(), 0) << "a template root has no siblings";
+  detached->SetAsLastSibling();
+  detached->SetAsFirstSibling();
+}

@@ -207,3 +207,29 @@ TEST_F(TweenTest, NullTargetsDoNothingAndCompleteOnTime) {
   EXPECT_EQ(done, 2);
   EXPECT_EQ(Tweens::Kill(nullptr), 0);
 }
+
+TEST_F(TweenTest, DelayedCallsWaitGameTimeAndCanBeDropped) {
+  // The flying reward wanders again 7 s after each wander starts; stopping its motion drops the wait.
+  int wanders = 0;
+  Node* reward = NewNode("FlyReward");
+  Tween wait = Tweens::DelayedCall(0.7f, [&] { ++wanders; }).SetTarget(reward);
+  Time::SetTimeScale(0);
+  Frames(10);
+  EXPECT_EQ(wanders, 0) << "a paused game holds the wait";
+  Time::SetTimeScale(1);
+  Frames(6);
+  EXPECT_EQ(wanders, 0);
+  Frames(1);
+  EXPECT_EQ(wanders, 1);
+  Frames(10);
+  EXPECT_EQ(wanders, 1) << "once";
+
+  Tweens::DelayedCall(0.7f, [&] { ++wanders; }).SetTarget(reward);
+  EXPECT_EQ(Tweens::Kill(reward), 1);
+  Frames(10);
+  EXPECT_EQ(wanders, 1) << "killed waits never run";
+
+  Tween early = Tweens::DelayedCall(5.0f, [&] { ++wanders; });
+  early.Complete();
+  EXPECT_EQ(wanders, 2) << "completing runs it at once";
+}
