@@ -72,6 +72,19 @@ TEST_F(ResearchTest, AShortWalletRefusesSilentlyAndDiamondPricesAreTakenWhole) {
   EXPECT_EQ(Wallet().Diamond(), 1);  // 13 - 12
 }
 
+TEST_F(ResearchTest, ASavedLevelBelowZeroStartsAtZeroAndPaysTheFirstPrice) {
+  engine::PrefsStore::Instance().SetInt("ResearchInfo_FreeGold", -3);
+  Restart();
+  LogCapture logs;
+  ResearchConfigInfo row = Row(UpgradeType::FreeGold, 100, 50, PrizeType::Gold);
+  Research::ResearchInfo info(row);
+  EXPECT_TRUE(logs.Contains(Level::Error, "ResearchInfo_FreeGold"));
+  EXPECT_EQ(info.Level(), 0);
+  SetGold(100);
+  EXPECT_TRUE(info.LevelUp(false));
+  EXPECT_EQ(Wallet().Gold(), 0);
+}
+
 TEST_F(ResearchTest, DescriptionsShowTheValuePerLevel) {
   ResearchConfigInfo percent = Row(UpgradeType::ProductPrize, 1, 1, PrizeType::Gold, 5, 0.05f);
   ResearchConfigInfo minutes = Row(UpgradeType::SpeedTime, 1, 1, PrizeType::Gold, 5, 2);
