@@ -15,22 +15,6 @@ using K537_Game::ItemConfig;
 
 constexpr std::int64_t kSecond = engine::Clock::kTicksPerSecond;
 
-// Only the hero's tool times are asked for here; the scene objects are another test's business.
-class ToolTimes : public K537_Game::IModelScene {
- public:
-  std::map<int, float> seconds;
-  engine::Node* CreateSceneRoot() override { return nullptr; }
-  engine::Node* TakeHero(int) override { return nullptr; }
-  void ReturnHero(engine::Node*) override {}
-  std::optional<float> HeroToolTime(int itemID) override {
-    auto it = seconds.find(itemID);
-    return it == seconds.end() ? std::nullopt : std::optional<float>(it->second);
-  }
-  engine::Node* TakeWorker(int, int) override { return nullptr; }
-  engine::Node* TakeTrashCan(int, int, engine::Node*) override { return nullptr; }
-  void ReturnTrashCan(engine::Node*) override {}
-};
-
 class CharactersTest : public ModelFixture {};
 
 TEST(HeroExperienceTest, LevelNeedsInTheGamesOwnOrderOfOperations) {

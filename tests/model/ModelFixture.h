@@ -6,6 +6,8 @@
 
 #include <any>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,23 @@ class RecordingMessages : public IMessageSink {
  public:
   void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
   std::vector<std::string> messages;
+};
+
+// A scene that answers only the hero's tool times (the rental length of each tool); the scene
+// objects are the hand-off test's business.
+class ToolTimes : public K537_Game::IModelScene {
+ public:
+  std::map<int, float> seconds;
+  engine::Node* CreateSceneRoot() override { return nullptr; }
+  engine::Node* TakeHero(int) override { return nullptr; }
+  void ReturnHero(engine::Node*) override {}
+  std::optional<float> HeroToolTime(int itemID) override {
+    auto it = seconds.find(itemID);
+    return it == seconds.end() ? std::nullopt : std::optional<float>(it->second);
+  }
+  engine::Node* TakeWorker(int, int) override { return nullptr; }
+  engine::Node* TakeTrashCan(int, int, engine::Node*) override { return nullptr; }
+  void ReturnTrashCan(engine::Node*) override {}
 };
 
 class ModelFixture : public ::testing::Test {
