@@ -52,6 +52,20 @@ TEST_F(CharactersTest, AtTheTopLevelTheRequirementIsStillTaken) {
   EXPECT_TRUE(trail.names.empty());
 }
 
+TEST_F(CharactersTest, ADamagedHeroLevelIsKeptToTheLevelsThatExist) {
+  const std::pair<int, int> cases[] = {{0, 1}, {-4, 1}, {1000, 999}, {2147483647, 999}};
+  for (auto [saved, level] : cases) {
+    SCOPED_TRACE(saved);
+    EndFrame();  // the last run's correction is written first, then the damage
+    engine::PrefsStore::Instance().SetInt("ClientCharacterInfo_level", saved);
+    LogCapture logs;
+    Restart();
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "ClientCharacterInfo_level"));
+    EXPECT_EQ(Hero().Level(), level);
+    EXPECT_EQ(Hero().BagCapacity(), HeroInfo::GetLevelCapacity(level));
+  }
+}
+
 TEST_F(CharactersTest, BagsHandOutTheOldestPieceFirst) {
   for (int kind : {4, 7, 5}) Hero().GetRubbish(kind);
   int kind = -1;

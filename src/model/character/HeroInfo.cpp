@@ -26,7 +26,15 @@ HeroInfo::HeroInfo()
     : BaseCharacterInfo("ClientCharacterInfo_level", 1),
       expData("ClientCharacterInfo_expData", 0),
       usingItemData("ClientCharacterInfo_usingItemData", 0),
-      itemEndTimeData("ClientCharacterInfo_itemEndTimeData", 0) {}
+      itemEndTimeData("ClientCharacterInfo_itemEndTimeData", 0) {
+  // The game never stores a level past the top one; a damaged one would size the bag out of all
+  // proportion (and overflow it near the int range).
+  if (Level() > kMaxLevel) {
+    ErrLog(TextFormat::Format("saved level {0} of {1} is above {2}; using {2}", Level(), levelData.SaveKey(),
+                              kMaxLevel));
+    levelData.SetValue(kMaxLevel);
+  }
+}
 
 void HeroInfo::LevelUp() {
   if (Level() + 1 >= 1000) return;
