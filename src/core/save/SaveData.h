@@ -24,7 +24,10 @@ class SaveData : public BaseSaveData {
     if (IsSame(data, value)) return;
     data = std::move(value);
     isNeedSave = true;
-    if (changeEvent != EventEnum::None) EventManager::Instance().EmitEvent(changeEvent, saveKey, data, data);
+    if (changeEvent == EventEnum::None) return;
+    // Listeners get this change's value even if one of them sets the value again while it runs.
+    const T changed = data;
+    EventManager::Instance().EmitEvent(changeEvent, saveKey, changed, changed);
   }
 
   void OnUpdate() override {

@@ -121,10 +121,26 @@ TEST_F(SaveDataTest, ChangeEventCarriesKeyAndNewValueTwice) {
   EXPECT_EQ(seen[0], std::make_tuple(std::string("Player_Gold_World_2"), 12.5, 12.5));
   EXPECT_TRUE(gold.IsNeedSave());
 
+  // A listener that sets the value again: every listener of the first change still hears 20, and the
+  // nested change is heard in between.
+  seen.clear();
+  EventManager::Instance().RegisterEvent(EventEnum::GoldChange, [&](const std::string&, double now, double) {
+    if (now == 20) gold.SetValue(30);
+  });
+  EventManager::Instance().RegisterEvent(EventEnum::GoldChange, [&](const std::string& key, double a, double b) {
+    seen.emplace_back(key + " last", a, b);
+  });
+  gold.SetValue(20);
+  const std::string key = "Player_Gold_World_2";
+  EXPECT_EQ(seen, (std::vector<std::tuple<std::string, double, double>>{
+                      {key, 20, 20}, {key, 30, 30}, {key + " last", 30, 30}, {key + " last", 20, 20}}));
+  EXPECT_EQ(gold.Data(), 30);
+  seen.clear();
+
   // NaN never equals itself, so setting it twice counts as two changes.
   gold.SetValue(std::nan(""));
   gold.SetValue(std::nan(""));
-  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen.size(), 4u);  // each change reaches the recording listener and the last one
 }
 
 TEST_F(SaveDataTest, FlushWritesOnceWithTheLastValueAndLeavesCleanValuesAlone) {
