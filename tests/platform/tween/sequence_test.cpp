@@ -120,3 +120,32 @@ TEST_F(TweenTest, ATweenGoesIntoOneSequenceOnly) {
   EXPECT_FLOAT_EQ(n->localPosition().x, 1.0f);
   EXPECT_TRUE(first.IsComplete());
 }
+
+TEST_F(TweenTest, ASequenceMayKillItsOwnNodeFromItsEnd) {
+  // A piece's jump ends by returning it to its pool, whose hooks stop every tween on it; a coin's
+  // last callback does the same. The running sequence must finish once and leave nothing behind.
+  Node* piece = NewNode("Piece");
+  int done = 0, killed = -1;
+  Sequence jump = Tweens::NewSequence();
+  jump.Append(Tweens::Jump(piece, {2, 0, 0}, 1, 1, 0.2f)).Join(Tweens::Scale(piece, 0.4f, 0.1f));
+  jump.OnComplete([&] {
+    ++done;
+    killed = Tweens::Kill(piece);
+    piece->SetActive(false);
+  });
+  Node* coin = NewNode("Coin");
+  int arrived = 0;
+  Sequence flight = Tweens::NewSequence();
+  flight.Append(Tweens::Move(coin, {1, 1, 0}, 0.1f)).Append(Tweens::Move(coin, {2, 2, 0}, 0.1f));
+  flight.AppendCallback([&] {
+    ++arrived;
+    Tweens::Kill(coin);
+  });
+  flight.OnComplete([&] { ++arrived; });
+  Frames(3);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(killed, 0) << "the sequence that is ending is no longer there to kill";
+  EXPECT_FLOAT_EQ(piece->position().x, 2.0f);
+  EXPECT_EQ(arrived, 1) << "killed in its own last callback: no completion after it";
+  EXPECT_EQ(Tweens::ActiveCount(), 0u);
+}
