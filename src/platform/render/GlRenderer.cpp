@@ -409,18 +409,7 @@ void GlRenderer::DrawCamera(Camera& camera, const Target& target) {
   const glm::mat4 viewProj = proj * view;
   glDepthMask(GL_TRUE);
   switch (camera.clearFlags) {
-    case CameraClearFlags::Skybox:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      glDisable(GL_DEPTH_TEST);
-      glDisable(GL_BLEND);
-      sky_.Use();
-      glUniform3fv(sky_.Uniform("uTop"), 1, glm::value_ptr(Rgb(env.skyTopColor)));
-      glUniform3fv(sky_.Uniform("uHorizon"), 1, glm::value_ptr(Rgb(env.skyHorizonColor)));
-      glUniformMatrix4fv(sky_.Uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj)));
-      glBindVertexArray(emptyVao_);
-      glDrawArrays(GL_TRIANGLES, 0, 3);
-      ++drawCalls_;
-      break;
+    case CameraClearFlags::Skybox: glClear(GL_DEPTH_BUFFER_BIT); break;  // the sky fills in after the meshes
     case CameraClearFlags::SolidColor:
       glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, camera.backgroundColor.a);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -479,6 +468,22 @@ void GlRenderer::DrawCamera(Camera& camera, const Target& target) {
       (camera.orthographic ? std::max(1e-3f, camera.orthographicSize)
                            : std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f));
   DrawMeshes(camera.cullingMask, false, silhouettes, viewProj, scale);
+
+  if (camera.clearFlags == CameraClearFlags::Skybox) {
+    // After the opaque meshes, on the far plane behind them: only the pixels nothing covers pay
+    // for the gradient, and the ground covers most of a play camera's view.
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    sky_.Use();
+    glUniform3fv(sky_.Uniform("uTop"), 1, glm::value_ptr(Rgb(env.skyTopColor)));
+    glUniform3fv(sky_.Uniform("uHorizon"), 1, glm::value_ptr(Rgb(env.skyHorizonColor)));
+    glUniformMatrix4fv(sky_.Uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj)));
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    ++drawCalls_;
+  }
 
   if (!silhouettes) {
     glDisable(GL_CULL_FACE);

@@ -66,14 +66,13 @@ out vec4 fragColor;
 float Shadow() {
   if (uShadowOn == 0 || vFlags.y < 0.5) return 1.0;
   if (any(lessThan(vLightPos, vec3(0.0))) || any(greaterThan(vLightPos, vec3(1.0)))) return 1.0;
-  // Four bilinear comparisons on a rotated grid: soft edges at four texture reads.
-  float bias = 0.0015;
-  float s = 0.0;
-  s += texture(uShadowMap, vec3(vLightPos.xy + vec2(-0.6, -1.4) * uShadowTexel, vLightPos.z - bias));
-  s += texture(uShadowMap, vec3(vLightPos.xy + vec2( 1.4, -0.6) * uShadowTexel, vLightPos.z - bias));
-  s += texture(uShadowMap, vec3(vLightPos.xy + vec2( 0.6,  1.4) * uShadowTexel, vLightPos.z - bias));
-  s += texture(uShadowMap, vec3(vLightPos.xy + vec2(-1.4,  0.6) * uShadowTexel, vLightPos.z - bias));
-  return s * 0.25;
+  // Two bilinear comparisons half a texel and a texel apart: each is a 2 x 2 filter already, so
+  // the pair softens edges almost as much as four would, at half the cost to a software rasteriser
+  // (the ground's every pixel pays for each read).
+  float z = vLightPos.z - 0.0015;
+  float s = texture(uShadowMap, vec3(vLightPos.xy + vec2(-0.5, -1.0) * uShadowTexel, z));
+  s += texture(uShadowMap, vec3(vLightPos.xy + vec2(0.5, 1.0) * uShadowTexel, z));
+  return s * 0.5;
 }
 
 void main() {
