@@ -99,6 +99,25 @@ void GlRenderer::MakeMesh(GpuMesh& m, const MeshData& data) {
   }
 }
 
+ShaderProgram& GlRenderer::MeshProgram(int features) {
+  ShaderProgram& program = meshVariants_[features & (kMeshVariants - 1)];
+  if (program.valid() || meshVariantTried_[features & (kMeshVariants - 1)]) return program;
+  meshVariantTried_[features & (kMeshVariants - 1)] = true;
+  std::string defines;
+  for (const auto& [bit, name] : {std::pair{kShadows, "SHADOWS"}, std::pair{kProjector, "PROJECTOR"},
+                                  std::pair{kFog, "FOG"}, std::pair{kReplacement, "REPLACEMENT"}})
+    defines += std::string("#define ") + name + ((features & bit) ? " 1\n" : " 0\n");
+  // Defines go straight after the version line, which must come first.
+  auto withDefines = [&](std::string source) {
+    const auto eol = source.find('\n');
+    source.insert(eol == std::string::npos ? source.size() : eol + 1, defines);
+    return source;
+  };
+  program.Build("mesh " + std::to_string(features), withDefines(shaders::kMeshVertex).c_str(),
+                withDefines(shaders::kMeshFragment).c_str());
+  return program;
+}
+
 bool GlRenderer::Init(const GlRendererOptions& options, std::string* error) {
   options_ = options;
   if (epoxy_gl_version() < 33) {
@@ -106,7 +125,8 @@ bool GlRenderer::Init(const GlRendererOptions& options, std::string* error) {
                         std::to_string(epoxy_gl_version() % 10);
     return false;
   }
-  if (!mesh_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment) ||
+  // The fullest variant proves the driver takes the source; the rest build when first needed.
+  if (!MeshProgram(kShadows | kProjector | kFog).valid() || !MeshProgram(kReplacement).valid() ||
       !shadow_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment) ||
       !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
       !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment)) {
@@ -427,37 +447,42 @@ void GlRenderer::DrawCamera(Camera& camera, const Target& target) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
-  mesh_.Use();
-  glUniformMatrix4fv(mesh_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniformMatrix4fv(mesh_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj_));
-  glUniform3fv(mesh_.Uniform("uEye"), 1, glm::value_ptr(camera.node()->position()));
-  const glm::vec3 lightDir = light ? glm::normalize(light->direction()) : glm::vec3(0, -1, 0);
-  const glm::vec3 lightColor = light ? Rgb(light->color) * light->intensity : glm::vec3(0.0f);
-  glUniform3fv(mesh_.Uniform("uLightDir"), 1, glm::value_ptr(lightDir));
-  glUniform3fv(mesh_.Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
-  glUniform3fv(mesh_.Uniform("uAmbientSky"), 1, glm::value_ptr(Rgb(env.ambientSkyColor)));
-  glUniform3fv(mesh_.Uniform("uAmbientGround"), 1, glm::value_ptr(Rgb(env.ambientGroundColor)));
-  glUniform1f(mesh_.Uniform("uShadowStrength"), light ? std::clamp(light->shadowStrength, 0.0f, 1.0f) : 0.0f);
-  glUniform1i(mesh_.Uniform("uShadowOn"), shadowsOn_ && !camera.targetTexture ? 1 : 0);
-  glUniform1i(mesh_.Uniform("uReplacement"), silhouettes ? 1 : 0);
-  const float texel = options_.shadowMapSize ? 1.0f / static_cast<float>(options_.shadowMapSize) : 0.0f;
-  glUniform2f(mesh_.Uniform("uShadowTexel"), texel, texel);
   // Orthographic preview and shadow cameras see no haze; the play camera fades into the horizon.
-  const bool fog = !camera.orthographic && !camera.targetTexture && env.fogEnd > env.fogStart;
-  glUniform3fv(mesh_.Uniform("uFogColor"), 1, glm::value_ptr(Rgb(env.skyHorizonColor)));
-  glUniform2f(mesh_.Uniform("uFog"), fog ? env.fogStart : 1e30f, fog ? env.fogEnd : 2e30f);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  glUniform1i(mesh_.Uniform("uShadowMap"), 0);
+  const bool fog = !silhouettes && !camera.orthographic && !camera.targetTexture && env.fogEnd > env.fogStart;
   // The projector's picture is never thrown onto its own texture's camera.
   const bool projecting = projector_ && !silhouettes && projector_->texture != camera.targetTexture;
-  glUniform1i(mesh_.Uniform("uProjOn"), projecting ? 1 : 0);
+  const bool shadowed = !silhouettes && shadowsOn_ && !camera.targetTexture;
+  ShaderProgram& mesh = MeshProgram(silhouettes ? kReplacement
+                                                : (shadowed ? kShadows : 0) | (projecting ? kProjector : 0) |
+                                                      (fog ? kFog : 0));
+  mesh.Use();
+  glUniformMatrix4fv(mesh.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+  const glm::vec3 lightDir = light ? glm::normalize(light->direction()) : glm::vec3(0, -1, 0);
+  const glm::vec3 lightColor = light ? Rgb(light->color) * light->intensity : glm::vec3(0.0f);
+  glUniform3fv(mesh.Uniform("uLightDir"), 1, glm::value_ptr(lightDir));
+  glUniform3fv(mesh.Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
+  glUniform3fv(mesh.Uniform("uAmbientSky"), 1, glm::value_ptr(Rgb(env.ambientSkyColor)));
+  glUniform3fv(mesh.Uniform("uAmbientGround"), 1, glm::value_ptr(Rgb(env.ambientGroundColor)));
+  glUniform1f(mesh.Uniform("uShadowStrength"), light ? std::clamp(light->shadowStrength, 0.0f, 1.0f) : 0.0f);
+  if (shadowed) {
+    glUniformMatrix4fv(mesh.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj_));
+    const float texel = 1.0f / static_cast<float>(options_.shadowMapSize);
+    glUniform2f(mesh.Uniform("uShadowTexel"), texel, texel);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glUniform1i(mesh.Uniform("uShadowMap"), 0);
+  }
+  if (fog) {
+    glUniform3fv(mesh.Uniform("uEye"), 1, glm::value_ptr(camera.node()->position()));
+    glUniform3fv(mesh.Uniform("uFogColor"), 1, glm::value_ptr(Rgb(env.skyHorizonColor)));
+    glUniform2f(mesh.Uniform("uFog"), env.fogStart, env.fogEnd);
+  }
   if (projecting) {
-    glUniformMatrix4fv(mesh_.Uniform("uProjViewProj"), 1, GL_FALSE, glm::value_ptr(projector_->ViewProjectionMatrix()));
-    glUniform4fv(mesh_.Uniform("uProjColor"), 1, glm::value_ptr(projector_->color));
+    glUniformMatrix4fv(mesh.Uniform("uProjViewProj"), 1, GL_FALSE, glm::value_ptr(projector_->ViewProjectionMatrix()));
+    glUniform4fv(mesh.Uniform("uProjColor"), 1, glm::value_ptr(projector_->color));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, projector_->texture->nativeTexture());
-    glUniform1i(mesh_.Uniform("uProjTex"), 1);
+    glUniform1i(mesh.Uniform("uProjTex"), 1);
     glActiveTexture(GL_TEXTURE0);
   }
   PixelScale scale;

@@ -105,7 +105,12 @@ class GlRenderer {
 
   GlRendererOptions options_;
   int samples_ = 0;
-  ShaderProgram mesh_, shadow_, sky_, sprite_;
+  // Mesh program variants by feature bits; built on first use.
+  static constexpr int kShadows = 1, kProjector = 2, kFog = 4, kReplacement = 8, kMeshVariants = 16;
+  ShaderProgram& MeshProgram(int features);
+  ShaderProgram meshVariants_[kMeshVariants];
+  bool meshVariantTried_[kMeshVariants] = {};  // a variant that failed logs once, then draws nothing
+  ShaderProgram shadow_, sky_, sprite_;
   GpuMesh meshes_[6][kDetailLevels];  // the flat-sided shapes have only the first
   float shapeRadius_[6] = {};           // bounding radius of each unit shape
   std::vector<Item> items_[6];

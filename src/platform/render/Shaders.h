@@ -8,6 +8,10 @@ namespace engine::render::shaders {
 
 // Instanced meshes: per-vertex position and normal, per-instance model matrix, colour and flags
 // (x: 1 = flat/unlit, y: 1 = receives shadows, z: 1 = the projector draws on it).
+//
+// Built in variants, each feature switched on by a define set to 1 or 0 (SHADOWS, PROJECTOR, FOG,
+// REPLACEMENT): a software rasteriser runs both sides of a branch for every pixel, so a feature a
+// camera does not use must be left out of its program, not skipped by a uniform.
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -20,21 +24,33 @@ layout(location = 10) in vec3 aNormal2;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform mat4 uProjViewProj;
-out vec4 vProjPos;
 out vec3 vNormal;
 out vec4 vColor;
 out vec4 vFlags;
+#if SHADOWS
 out vec3 vLightPos;
+#endif
+#if FOG
 out vec3 vWorld;
+#endif
+#if PROJECTOR
+out vec4 vProjPos;
+#endif
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vNormal = mat3(aNormal0, aNormal1, aNormal2) * aNormal;
   vColor = aColor;
   vFlags = aFlags;
+#if SHADOWS
   vec4 lp = uLightViewProj * world;
   vLightPos = lp.xyz / lp.w * 0.5 + 0.5;
+#endif
+#if FOG
   vWorld = world.xyz;
+#endif
+#if PROJECTOR
   vProjPos = uProjViewProj * world;
+#endif
   gl_Position = uViewProj * world;
 }
 )";
@@ -43,28 +59,32 @@ inline constexpr const char* kMeshFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vColor;
 in vec4 vFlags;
+#if SHADOWS
 in vec3 vLightPos;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+#endif
+#if FOG
 in vec3 vWorld;
-in vec4 vProjPos;
 uniform vec3 uEye;
-uniform int uProjOn;
+uniform vec3 uFogColor;
+uniform vec2 uFog;           // start, end
+#endif
+#if PROJECTOR
+in vec4 vProjPos;
 uniform sampler2D uProjTex;
 uniform vec4 uProjColor;     // multiplies the projected picture; alpha is how strongly it shows
+#endif
 uniform vec3 uLightDir;      // the way the light travels
 uniform vec3 uLightColor;    // colour x intensity; black without a light
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform float uShadowStrength;
-uniform int uShadowOn;
-uniform sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
-uniform vec3 uFogColor;
-uniform vec2 uFog;           // start, end
-uniform int uReplacement;    // 1: white silhouettes for a shadow-caster camera
 out vec4 fragColor;
 
 float Shadow() {
-  if (uShadowOn == 0 || vFlags.y < 0.5) return 1.0;
+#if SHADOWS
+  if (vFlags.y < 0.5) return 1.0;
   if (any(lessThan(vLightPos, vec3(0.0))) || any(greaterThan(vLightPos, vec3(1.0)))) return 1.0;
   // Two bilinear comparisons half a texel and a texel apart: each is a 2 x 2 filter already, so
   // the pair softens edges almost as much as four would, at half the cost to a software rasteriser
@@ -73,10 +93,16 @@ float Shadow() {
   float s = texture(uShadowMap, vec3(vLightPos.xy + vec2(-0.5, -1.0) * uShadowTexel, z));
   s += texture(uShadowMap, vec3(vLightPos.xy + vec2(0.5, 1.0) * uShadowTexel, z));
   return s * 0.5;
+#else
+  return 1.0;
+#endif
 }
 
 void main() {
-  if (uReplacement == 1) { fragColor = vec4(1.0); return; }
+#if REPLACEMENT
+  // White silhouettes for a shadow-caster camera.
+  fragColor = vec4(1.0);
+#else
   vec3 base = vColor.rgb;
   vec3 color;
   if (vFlags.x > 0.5) {
@@ -88,16 +114,22 @@ void main() {
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     color = base * (ambient + uLightColor * lit);
   }
-  if (uProjOn == 1 && vFlags.z > 0.5) {
+#if PROJECTOR
+  if (vFlags.z > 0.5) {
     vec3 pp = vProjPos.xyz / vProjPos.w;
     if (all(lessThanEqual(abs(pp), vec3(1.0)))) {
       float s = texture(uProjTex, pp.xy * 0.5 + 0.5).r * uProjColor.a;
       color = mix(color, color * uProjColor.rgb, s);
     }
   }
+#endif
+#if FOG
   // Per fragment: the ground is a few huge triangles, and distance does not interpolate linearly.
   float fog = smoothstep(uFog.x, uFog.y, distance(vWorld, uEye));
-  fragColor = vec4(mix(color, uFogColor, fog), vColor.a);
+  color = mix(color, uFogColor, fog);
+#endif
+  fragColor = vec4(color, vColor.a);
+#endif
 }
 )";
 
