@@ -156,11 +156,13 @@ bool GlRenderer::Init(const GlRendererOptions& options, std::string* error) {
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
   glBindVertexArray(0);
 
-  // Shadow map: a depth texture compared in the sampler, so one read gives a filtered answer.
+  // Shadow map: a depth texture compared in the sampler, so one read gives a filtered answer. Its
+  // 16 bits step 6 mm over the light's 400-unit depth range, well inside the bias, at half the
+  // memory a software rasteriser clears and writes every frame.
   const int size = std::max(256, options_.shadowMapSize);
   glGenTextures(1, &shadowTexture_);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -25,7 +25,9 @@ namespace engine::render {
 
 struct GlRendererOptions {
   int msaaSamples = 4;      // screen target; 0 or 1 turns multisampling off
-  int shadowMapSize = 2048;
+  // About one texel per screen pixel where the play camera looks, at the usual 30 units of shadow
+  // distance and 750 pixels across; each doubling costs a software rasteriser a few ms a frame.
+  int shadowMapSize = 1536;
 };
 
 class GlRenderer {
