@@ -28,6 +28,7 @@ struct Fixture {
     o.hidden = true;
     o.vsync = false;
     o.msaaSamples = msaa;
+    o.adaptiveMsaa = false;  // each case measures the sample count it names
     backend = engine::CreateDesktopBackend(*scene, o, &error);
     if (!backend) return;
     backend->SetWindowSize(750, 1334);

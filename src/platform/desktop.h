@@ -29,6 +29,9 @@ struct DesktopOptions {
   // so the same command draws the same picture.
   double fixedDelta = 0;
   int msaaSamples = 4;  // 0 turns anti-aliasing off
+  // Anti-aliasing stops for good when frames are slow with it (below about 57 per second); off for
+  // screenshots, so the same command draws the same picture.
+  bool adaptiveMsaa = true;
   bool vsync = true;    // ignored offscreen
   bool hidden = false;  // no visible window (tests, benchmarks)
 };

@@ -557,6 +557,15 @@ void GlRenderer::Render(int windowWidth, int windowHeight) {
   windowHeight = std::max(1, windowHeight);
   windowWidth_ = windowWidth;
   windowHeight_ = windowHeight;
+  // From one frame's start to the next: everything the frame costs, the rasteriser's tail included.
+  if (options_.adaptiveMsaa && samples_ > 0 && lastFrame_ != std::chrono::steady_clock::time_point{} &&
+      msaaGovernor_.Tick(std::chrono::duration<double, std::milli>(start - lastFrame_).count())) {
+    log::Info("GlRenderer: frames take " + std::to_string(static_cast<int>(msaaGovernor_.medianMs() + 0.5)) +
+              " ms with " + std::to_string(samples_) + "x anti-aliasing; drawing without it from now on");
+    samples_ = 0;
+    screen_.width = 0;  // remade below, single-sampled
+  }
+  lastFrame_ = start;
   const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
   if (screen_.width != w || screen_.height != h) {
     if (!MakeTarget(screen_, w, h, samples_, false, 24, true, true)) {

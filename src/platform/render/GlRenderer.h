@@ -6,6 +6,7 @@
 // shadow map once (around the main camera's focus), then each camera in depth order into its target
 // (its texture, or the multisampled screen target), then resolve the screen target and scale it to
 // the window, then the overlay hooks. Draw calls per camera: one per shape in use, one for sprites.
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "platform/render.h"
 #include "platform/render/MeshData.h"
+#include "platform/render/MsaaGovernor.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/SpriteBatch.h"
 
@@ -25,6 +27,8 @@ namespace engine::render {
 
 struct GlRendererOptions {
   int msaaSamples = 4;      // screen target; 0 or 1 turns multisampling off
+  // Drop the screen's multisampling for good when frames are slow with it (see MsaaGovernor).
+  bool adaptiveMsaa = true;
   // About one texel per screen pixel where the play camera looks, at the usual 30 units of shadow
   // distance and 750 pixels across; each doubling costs a software rasteriser a few ms a frame.
   int shadowMapSize = 1536;
@@ -131,6 +135,8 @@ class GlRenderer {
   int drawCalls_ = 0, instancesDrawn_ = 0;
   double ownSeconds_ = 0;  // our side of the frame, without the driver's
   int windowWidth_ = 0, windowHeight_ = 0;
+  MsaaGovernor msaaGovernor_;
+  std::chrono::steady_clock::time_point lastFrame_{};
   bool ready_ = false;
 };
 

@@ -103,6 +103,7 @@ bool SdlBackend::Open(std::string* error) {
   renderer_ = std::make_unique<render::GlRenderer>();
   render::GlRendererOptions ro;
   ro.msaaSamples = options_.msaaSamples;
+  ro.adaptiveMsaa = options_.adaptiveMsaa && options_.screenshotPath.empty();
   std::string why;
   if (!renderer_->Init(ro, &why)) {
     renderer_.reset();
