@@ -1,5 +1,6 @@
 // Frame cost of the renderer at the game's reference resolution (750 x 1334) on whatever GL this
-// machine has (software GL on build machines: the figure that matters is draw calls, not triangles).
+// machine has. On software GL (build machines) draw calls are cheap: what costs is triangles set up
+// on the calling thread (hence the coarser rings for small shapes) and shading per pixel.
 //   bench_render --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
@@ -14,12 +15,47 @@
 
 namespace {
 
+engine::Node* Shape(engine::Scene& scene, engine::PrimitiveType type, glm::vec3 pos, glm::vec3 scale, glm::vec4 color) {
+  engine::Node* n = scene.CreateNode("Shape");
+  n->SetLocalPosition(pos);
+  n->SetLocalScale(scale);
+  auto* r = n->AddComponent<engine::MeshRenderer>();
+  r->mesh = type;
+  r->color = color;
+  return n;
+}
+
+// The rest of a town beside its rubbish: three areas along the path, each with houses, workers and
+// trees; the areas ahead lie partly outside the view, as they do in play.
+void AddTown(engine::Scene& scene) {
+  using P = engine::PrimitiveType;
+  for (int area = 0; area < 3; ++area) {
+    const float z = area * 24.0f;
+    for (int h = 0; h < 4; ++h) {
+      const float x = (h % 2 ? 5.5f : -5.5f), hz = z + (h / 2) * 9.0f + 1.0f;
+      Shape(scene, P::Box, {x, 1, hz}, {2.6f, 2, 2.4f}, {0.98f, 0.93f, 0.82f, 1});
+      Shape(scene, P::Cone, {x, 2.8f, hz}, {3.4f, 1.6f, 3.2f}, {0.90f, 0.36f, 0.30f, 1});
+      Shape(scene, P::Box, {x + (h % 2 ? -1.31f : 1.31f), 0.6f, hz}, {0.04f, 1.2f, 0.7f}, {0.55f, 0.36f, 0.22f, 1});
+    }
+    for (int w = 0; w < 4; ++w) {
+      const glm::vec3 p{-3.0f + w * 2.0f, 0, z - 2.0f + w};
+      Shape(scene, P::Capsule, p + glm::vec3(0, 0.8f, 0), {0.6f, 0.4f, 0.6f}, {0.95f, 0.6f, 0.2f, 1});
+      Shape(scene, P::Sphere, p + glm::vec3(0, 1.4f, 0), glm::vec3(0.45f), {1.0f, 0.84f, 0.70f, 1});
+    }
+    for (int t = 0; t < 10; ++t) {
+      const glm::vec3 p{(t % 2 ? 8.0f : -8.0f) + (t % 3) * 0.7f, 0, z - 6.0f + t * 2.4f};
+      Shape(scene, P::Cylinder, p + glm::vec3(0, 0.6f, 0), {0.35f, 0.6f, 0.35f}, {0.55f, 0.38f, 0.25f, 1});
+      Shape(scene, P::Sphere, p + glm::vec3(0, 1.9f, 0), glm::vec3(1.7f), {0.30f, 0.66f, 0.34f, 1});
+    }
+  }
+}
+
 struct Fixture {
   std::unique_ptr<engine::Scene> scene;
   std::unique_ptr<engine::DesktopBackend> backend;
   std::string error;
 
-  explicit Fixture(int msaa, int extraRubbish) {
+  Fixture(int msaa, int extraRubbish, bool town = false) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     scene = std::make_unique<engine::Scene>();
     engine::DesktopOptions o;
@@ -43,12 +79,13 @@ struct Fixture {
       r->mesh = static_cast<engine::PrimitiveType>(i % 3 == 0 ? 0 : (i % 3 == 1 ? 2 : 1));
       r->color = {0.9f, 0.5f + 0.002f * (i % 100), 0.3f, 1};
     }
+    if (town) AddTown(*scene);
     backend->Render();  // compiles shaders and makes targets outside the timing
   }
 };
 
-void Frame(benchmark::State& state, int msaa, int extra) {
-  Fixture f(msaa, extra);
+void Frame(benchmark::State& state, int msaa, int extra, bool town = false) {
+  Fixture f(msaa, extra, town);
   if (!f.backend) {
     state.SkipWithError(("no GL context: " + f.error).c_str());
     return;
@@ -70,8 +107,8 @@ void Frame(benchmark::State& state, int msaa, int extra) {
   state.SetLabel(f.backend->RendererName());
   // To look at what was timed: TIDY_RENDER_SHOTS=/some/folder
   if (const char* dir = std::getenv("TIDY_RENDER_SHOTS")) {
-    f.backend->SaveScreenshot(std::string(dir) + "/render_" + std::to_string(extra) + "_pieces_msaa" +
-                              std::to_string(msaa) + ".png");
+    f.backend->SaveScreenshot(std::string(dir) + "/render_" + (town ? "town_" : "") + std::to_string(extra) +
+                              "_pieces_msaa" + std::to_string(msaa) + ".png");
   }
 }
 
@@ -80,5 +117,8 @@ void BM_TestSceneWith300Pieces(benchmark::State& s) { Frame(s, static_cast<int>(
 
 BENCHMARK(BM_TestScene)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TestSceneWith300Pieces)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 300 pieces, 12 houses, 12 workers, 30 trees: what a whole town asks of a frame.
+void BM_Town(benchmark::State& s) { Frame(s, static_cast<int>(s.range(0)), 300, true); }
+BENCHMARK(BM_Town)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
