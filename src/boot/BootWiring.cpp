@@ -9,12 +9,18 @@
 #include "model/buff/BuffManager.h"
 #include "model/player/PlayerManager.h"
 #include "model/world/WorldManager.h"
+#include "presentation/input/TouchScreen.h"
 
 namespace K537_Game {
 
 BootSteps MakeBootSteps() {
   BootSteps steps;
   steps.loadConfig = [] { ConfigManager::Instance().LoadConfig(); };
+  steps.battleFrame = {
+      {"TouchScreen.IsStartTime", [] {
+         if (TouchScreen* touch = TouchScreen::Instance()) touch->IsStartTime(true);
+       }},
+  };
   steps.everyFrame = {
       {"TimerManager.OnUpdate", [] { TimerManager::Instance().OnUpdate(); }},
       {"LocalSave.OnUpdate", [] { LocalSave::Instance().OnUpdate(); }},

@@ -9,6 +9,7 @@
 #include "platform/loop.h"
 #include "platform/navigation.h"
 #include "platform/resources.h"
+#include "presentation/input/TouchScreen.h"
 
 namespace K537_Game {
 
@@ -22,6 +23,7 @@ void GameManager::Awake() {
   std::locale::global(std::locale::classic());
   node()->GetOrAddComponent<CoDelegator>();
   node()->GetOrAddComponent<SoundManager>();
+  node()->GetOrAddComponent<TouchScreen>();
 }
 
 void GameManager::Start() { GameStateMgr::Instance().SwitchState(GameState::Loading); }

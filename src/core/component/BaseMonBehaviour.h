@@ -48,6 +48,7 @@ class BaseMonBehaviour : public engine::Component {
   static void AddPressButtonCount();
   // The ads facade registers itself here; nullptr: nobody to ask.
   static void SetInterstitialAsker(IInterstitialAsker* asker) { interstitialAsker = asker; }
+  static IInterstitialAsker* InterstitialAsker() { return interstitialAsker; }
 
   void Log(std::string_view message) const;
   void WarnLog(std::string_view message) const;

@@ -1,0 +1,124 @@
+#include "presentation/input/TouchScreen.h"
+
+#include "core/events/EventManager.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/loop.h"
+#include "platform/resources.h"
+#include "presentation/input/IPointerOverUI.h"
+
+TIDY_REGISTER_COMPONENT(TouchScreen)
+
+using engine::Input;
+using engine::TouchPhase;
+
+void TouchScreen::Update() {
+  if (Input::isHandheld()) {
+    ReadTouches();
+  } else {
+    ReadMouse();
+    // Steering with the keys is playing too: it keeps the idle advertisement away like a touch.
+    if (keyboardSteering.Step()) noTouchTime = 0;
+  }
+  if (isStartTime) {
+    noTouchTime += engine::Time::deltaTime();
+    if (noTouchTime >= NOTOUCHSEC) {
+      if (IInterstitialAsker* ads = BaseMonBehaviour::InterstitialAsker()) ads->ShowInterstitialAD();
+      noTouchTime = 0;
+    }
+  }
+}
+
+void TouchScreen::ReadTouches() {
+  const int count = Input::touchCount();
+  if (count == 0) {
+    pinching = false;
+    return;
+  }
+  if (count == 2) {
+    Pinch();
+    return;
+  }
+  pinching = false;
+  isScale = false;
+  const engine::Touch touch = Input::GetTouch(0);
+  const glm::vec3 p(touch.position, 0.0f);
+  if (touch.phase == TouchPhase::Began) {
+    noTouchTime = 0;
+    TouchStart(p);
+  }
+  if (touch.phase == TouchPhase::Moved) TouchMove(p);
+  if (touch.phase == TouchPhase::Ended) TouchEnd(p);
+}
+
+void TouchScreen::Pinch() {
+  isScale = true;
+  noTouchTime = 0;
+  const engine::Touch a = Input::GetTouch(0), b = Input::GetTouch(1);
+  if (!pinching || a.fingerId != pinchFinger1 || b.fingerId != pinchFinger2) {
+    // A new pinch measures from where its own fingers came down, not from where the last one ended,
+    // so its first step cannot zoom the wrong way.
+    pinching = true;
+    pinchFinger1 = a.fingerId;
+    pinchFinger2 = b.fingerId;
+    oldPos1 = a.position;
+    oldPos2 = b.position;
+  }
+  if (a.phase != TouchPhase::Moved && b.phase != TouchPhase::Moved) return;
+  const float oldDistance = glm::distance(oldPos1, oldPos2);
+  const float distance = glm::distance(a.position, b.position);
+  EventManager::Instance().EmitEvent(distance > oldDistance ? EventEnum::EnlargeScreen : EventEnum::ShrinkScreen);
+  oldPos1 = a.position;
+  oldPos2 = b.position;
+}
+
+void TouchScreen::ReadMouse() {
+  const glm::vec3 p = Input::mousePosition();
+  const bool pressed = Input::GetMouseButtonDown(0), released = Input::GetMouseButtonUp(0);
+  if (released) {
+    // A click shorter than a frame arrives as both edges at once; it still starts before it ends.
+    if (pressed) {
+      noTouchTime = 0;
+      TouchStart(p);
+    }
+    TouchEnd(p);
+  } else if (pressed) {
+    noTouchTime = 0;
+    TouchStart(p);
+  } else if (Input::GetMouseButton(0)) {
+    TouchMove(p);
+  } else if (const float wheel = Input::mouseScrollDelta().y; wheel != 0.0f) {
+    EventManager::Instance().EmitEvent(wheel > 0 ? EventEnum::EnlargeScreen : EventEnum::ShrinkScreen);
+  }
+}
+
+void TouchScreen::TouchStart(const glm::vec3& p) {
+  lastTouchTime = engine::Clock::NowTicks();
+  EventManager::Instance().EmitEvent(EventEnum::TouchStart, p);
+  if (IsPointerOverUI()) {
+    isWithOutUI = false;
+  } else {
+    isWithOutUI = true;
+    EventManager::Instance().EmitEvent(EventEnum::TouchStartWithOutUI, p);
+  }
+}
+
+void TouchScreen::TouchMove(const glm::vec3& p) {
+  EventManager::Instance().EmitEvent(EventEnum::TouchMove, p);
+  if (!IsPointerOverUI() && isWithOutUI) EventManager::Instance().EmitEvent(EventEnum::TouchMoveWithOutUI, p);
+}
+
+void TouchScreen::TouchEnd(const glm::vec3& p) {
+  EventManager::Instance().EmitEvent(EventEnum::TouchEnd, p);
+  if (!IsPointerOverUI() && isWithOutUI) EventManager::Instance().EmitEvent(EventEnum::TouchEndWithOutUI, p);
+}
+
+bool TouchScreen::IsPointerOverUI() {
+  IPointerOverUI* ui = IPointerOverUI::Current();
+  if (!ui) return false;
+  if (Input::isHandheld()) {
+    const engine::Touch first = Input::GetTouch(0);
+    return ui->IsPointerOverUI(first.position, first.fingerId);
+  }
+  return ui->IsPointerOverUI(glm::vec2(Input::mousePosition()), IPointerOverUI::kMouse);
+}
