@@ -119,6 +119,9 @@ class Resources {
   // Full file path for a resource path plus extension; nullopt (with an error line) if it climbs out.
   static std::optional<std::string> FilePath(std::string_view resourcePath, std::string_view extension = "");
   static std::optional<std::string> ReadText(std::string_view resourcePath, std::string_view extension = "");
+  // Parses JSON text without ever throwing (the parser throws on numbers out of range even when told
+  // not to); on failure nullopt and, when asked, the parser's reason.
+  static std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* reason = nullptr);
   // Parses a JSON asset; nullopt with an error line naming the file on failure.
   static std::optional<nlohmann::json> LoadJson(std::string_view resourcePath);
   // Every file (resource paths, no extension) directly inside a folder with this extension, sorted.

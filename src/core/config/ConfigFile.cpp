@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/resources.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 
@@ -12,13 +11,13 @@ std::unique_ptr<ConfigAsset> ConfigFile::Load(std::string_view resourcePath, std
   auto text = engine::Resources::ReadText(resourcePath, ".json");
   if (!text) return nullptr;  // Resources named the missing file
 
-  nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
-    engine::log::Error("ConfigManager: " + file + " is not valid JSON (" + e.what() + "); the asset is skipped");
+  std::string reason;
+  std::optional<nlohmann::json> parsed = engine::Resources::ParseJson(*text, &reason);
+  if (!parsed) {
+    engine::log::Error("ConfigManager: " + file + " is not valid JSON (" + reason + "); the asset is skipped");
     return nullptr;
   }
+  const nlohmann::json& json = *parsed;
   if (!json.is_object()) {
     engine::log::Error("ConfigManager: " + file + " must hold one JSON object; the asset is skipped");
     return nullptr;

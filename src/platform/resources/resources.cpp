@@ -124,12 +124,19 @@ std::optional<json> Resources::LoadJson(std::string_view resourcePath) {
   bool hasExt = withExt.size() > 5 && withExt.compare(withExt.size() - 5, 5, ".json") == 0;
   auto text = ReadText(resourcePath, hasExt ? "" : ".json");
   if (!text) return std::nullopt;
-  json j = json::parse(*text, nullptr, false);
-  if (j.is_discarded()) {
-    log::Error("Resources: " + withExt + (hasExt ? "" : ".json") + " is not valid JSON");
+  std::string reason;
+  auto j = ParseJson(*text, &reason);
+  if (!j) log::Error("Resources: " + withExt + (hasExt ? "" : ".json") + " is not valid JSON (" + reason + ")");
+  return j;
+}
+
+std::optional<json> Resources::ParseJson(std::string_view text, std::string* reason) {
+  try {
+    return json::parse(text);
+  } catch (const json::exception& e) {
+    if (reason) *reason = e.what();
     return std::nullopt;
   }
-  return j;
 }
 
 std::vector<std::string> Resources::List(std::string_view folder, std::string_view extension) {

@@ -149,6 +149,7 @@ TEST(ConfigManagerTest, MalformedAssetsAreSkippedWithTheirReason) {
       {R"({"class": "Test.ItemTable", "tableList": {"ID": 1}})", "Config/X.json: \"tableList\" must be a list of rows"},
       {R"({"class": "Test.ItemTable", "tableList": [{"ID": 3000000000}]})", "row 0, field \"ID\": expected a whole number"},
       {"", "Config/X.json is not valid JSON"},
+      {R"({"class": "Test.ItemTable", "tableList": [{"Price": 3.3e33333}]})", "Config/X.json is not valid JSON"},
   };
   for (const auto& c : cases) {
     ConfigFolder folder;

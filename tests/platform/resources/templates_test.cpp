@@ -96,6 +96,7 @@ TEST_F(TemplateTest, BadInputIsNamedAndSurvived) {
       {R"({ "components": [ { "type": "test.Mover", "colour": "#12zz56" } ] })", "field \"colour\": expected [r, g, b]"},
       {R"({ "template": "Prefabs/Bad" })", "includes itself"},
       {R"({ "name": 1, )", "is not valid JSON"},
+      {R"({ "position": [1e99999, 0, 0] })", "is not valid JSON"},  // the parser throws on this one
   };
   for (auto& c : cases) {
     Write("Prefabs/Bad.json", c.text);
