@@ -144,7 +144,7 @@ TEST_F(HumanMovementTest, ANarrowFanFindsNoWayAroundWhatAWideOneSteersPast) {
   EXPECT_NEAR(degrees, std::round(degrees), 1e-3f);  // whole degrees only
   EXPECT_NEAR(glm::length(d), 1.0f, 1e-4f);
   // With nothing walkable in reach the hero stands, still facing the stick.
-  Block(root, "Fence", {0.4f, 1, 0}, {0.2f, 2, 4}, "Untagged");
+  Block(root, "Fence", {0.45f, 1, 0}, {0.6f, 2, 4}, "Untagged");
   EXPECT_FALSE(walker->IsCanWalk());
 }
 
