@@ -1,0 +1,239 @@
+#pragma once
+// What the hero and every worker share as carriers of rubbish (T: HeroInfo or HireCharacterInfo):
+// the visible stack on the back, the floating capacity label, the ground probe that tells on which
+// patch and in which level the carrier stands, the routing of trigger contacts to the task machine,
+// and the two bag operations, collecting one piece and releasing one into a trash can.
+//
+// Two counts live side by side: the model's list of collected kinds is the truth (capacity, full
+// bag, gold); bagRubbishList is only what shows, bounded by BagPosConfig's slots.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/component/DataMonBehaviour.h"
+#include "core/config/ConfigManager.h"
+#include "core/pool/IPool.h"
+#include "core/text/TextFormat.h"
+#include "gameplay/character/BagPosConfig.h"
+#include "gameplay/character/IBagUIInter.h"
+#include "gameplay/character/ITaskFsmInter.h"
+#include "gameplay/character/Tags.h"
+#include "gameplay/config/GameGeneral.h"
+#include "gameplay/level/LevelComponent.h"
+#include "gameplay/level/WalkGroundComponent.h"
+#include "gameplay/rubbish/RubbishComponent.h"
+#include "gameplay/rubbish/RubbishConfig.h"
+#include "gameplay/trashcan/TrashCanComponent.h"
+#include "model/buff/BuffType.h"
+#include "platform/camera.h"
+#include "platform/math.h"
+#include "platform/physics.h"
+
+namespace K537_Game {
+
+template <class T>
+class BaseCharacterComponent : public DataMonBehaviour<T*>, public IPool, public IBagUIInter {
+  using Base = DataMonBehaviour<T*>;
+
+ public:
+  static constexpr float kLabelLift = 0.25f;     // the label floats this far above the box
+  static constexpr float kProbeLift = 1.0f;      // the ground probe starts this far above the feet
+  static constexpr float kProbeLength = 10.0f;
+
+  // Where the capacity label's parts sit in the GameGeneral.bagCapacity template.
+  static constexpr const char* kLevelBarPath = "jindutiao";
+  static constexpr const char* kLevelPath = "jindutiao/level/lb_level";
+  static constexpr const char* kExpProgressPath = "jindutiao/expProgress";
+  static constexpr const char* kExpPath = "jindutiao/expProgress/lb_exp";
+  static constexpr const char* kTimePath = "daojishi";
+
+  // --- designer fields ---
+  engine::Node* bag = nullptr;     // the top node: collected pieces arrive just above it
+  engine::Node* beibao = nullptr;  // the bag on the back, parent of the stacked pieces; may be absent
+
+  // The floating label (a copy of GameGeneral.bagCapacity) and its parts. The label's texts and fill
+  // belong to the UI toolkit's components on these nodes; the strings below are what they show.
+  engine::Node* bagCapacity = nullptr;
+  engine::Node* jindutiao = nullptr;
+  engine::Node* lb_level = nullptr;
+  engine::Node* lb_exp = nullptr;
+  engine::Node* lb_time = nullptr;
+  engine::Node* expProgress = nullptr;
+  glm::vec4 initColor{1.0f};  // the capacity text's colour at creation; the full-bag flash returns to it
+
+  std::unique_ptr<ITaskFsmInter> humTaskFsmSystem;  // may be absent
+  engine::BoxCollider* box = nullptr;
+  std::vector<engine::Weak<RubbishComponent>> bagRubbishList;  // the visible stack, oldest first
+
+  // True for the hero, false for workers.
+  virtual bool isControl() const = 0;
+
+  engine::Node* TopNode() const override { return bag; }
+  engine::Node* BagNode() const override { return beibao; }
+  float BagMoveSpeed() const override {
+    T* model = this->Data();
+    return model ? 2.0f * model->MoveSpeed() : 0.0f;
+  }
+  bool BagCapacityIsMax() const override {
+    T* model = this->Data();
+    return !model || model->BagCapacityIsMax();
+  }
+  const std::string& CapacityText() const { return capacityText; }
+  std::size_t StackCount() const { return bagRubbishList.size(); }
+
+  virtual void RefreshCapacityInfo() override {
+    T* model = this->Data();
+    capacityText = model ? TextFormat::Format("{0}/{1}", model->BagRubbishCount(), model->BagCapacity()) : "/";
+  }
+
+  void GetRubbish(RubbishComponent* rubbish) override {
+    T* model = this->Data();
+    if (!rubbish || !model) return;
+    model->GetRubbish(rubbish->RubbishID());
+    RefreshCapacityInfo();
+    rubbish->BeCollect(this);
+    if (LevelComponent* level = GetLevelComponent()) level->CollectRubbish(rubbish);
+  }
+
+  bool SetRubbishInBag(RubbishComponent* rubbish, glm::vec3& localPos) override {
+    const BagPosConfig* slots = ConfigManager::GetConfig<BagPosConfig>();
+    const std::size_t slotCount = slots ? slots->localPosList.size() : 0;
+    if (rubbish && beibao && bagRubbishList.size() < slotCount) {
+      localPos = slots->localPosList[bagRubbishList.size()];
+      bagRubbishList.emplace_back(rubbish);
+      return true;
+    }
+    localPos = glm::vec3(0.0f);
+    return false;
+  }
+
+  void ConvertRubbish(TrashCanComponent* trashCan) override {
+    T* model = this->Data();
+    if (!model) return;
+    if (!trashCan) {
+      // Taking a kind out of the bag with no can to pay for it would lose the piece's gold.
+      this->ErrLog("ConvertRubbish: no trash can to release into");
+      return;
+    }
+    int id = 0;
+    if (!model->ConvertRubbish(id)) return;
+    trashCan->ConvertRubbish();
+    trashCan->ShowConvertAction(isControl());
+    RubbishComponent* piece = PopOldestStacked();
+    if (!piece)
+      if (RubbishConfig* table = ConfigManager::GetConfig<RubbishConfig>()) piece = table->GetNode(id, this->node());
+    if (piece) {
+      const glm::vec3 start = bag ? bag->position() : this->node()->position();
+      piece->GoTrashCan(start, trashCan->node()->position());
+      piece->node()->SetPosition(start);
+    }
+    RefreshCapacityInfo();
+  }
+
+  // The patch under the carrier: the first hit tagged "Ground" of a ray cast straight down.
+  WalkGroundComponent* GetWalkGroundComponent() const {
+    engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
+    if (!physics) return nullptr;
+    engine::Node* self = this->node();
+    const glm::vec3 up = self->up();
+    for (const engine::RaycastHit& hit : physics->RaycastAll(self->position() + kProbeLift * up, -up, kProbeLength))
+      if (hit.collider && hit.collider->CompareTag(TagName(Tags::Ground)))
+        return hit.node ? hit.node->GetComponent<WalkGroundComponent>() : nullptr;
+    return nullptr;
+  }
+
+  virtual LevelComponent* GetLevelComponent() override {
+    WalkGroundComponent* patch = GetWalkGroundComponent();
+    return patch ? patch->node()->template GetComponentInParent<LevelComponent>() : nullptr;
+  }
+
+  // Places the label above the head, facing the screen.
+  void RefreshBagTextPosition() {
+    if (!bagCapacity) return;
+    engine::Node* self = this->node();
+    const float height = box ? box->size.y * self->lossyScale().y : 0.0f;
+    bagCapacity->SetPosition(self->position() + (height + kLabelLift) * self->up());
+    if (engine::Camera* camera = engine::Camera::main())
+      bagCapacity->SetRotation(engine::LookRotation(camera->node()->forward()));
+  }
+
+  // Stacked pieces go back to their pools; the model's count is not touched.
+  virtual void RecycleNode() override {
+    RubbishConfig* table = ConfigManager::GetConfig<RubbishConfig>();
+    std::vector<engine::Weak<RubbishComponent>> stacked;
+    stacked.swap(bagRubbishList);
+    for (const auto& weak : stacked)
+      if (RubbishComponent* piece = weak.Get(); piece && table) table->RecycleNode(piece);
+  }
+  virtual void ReuseNode() override {}
+
+  void Awake() override {
+    Base::Awake();
+    CreateLabel();
+    box = this->node()->template GetComponent<engine::BoxCollider>();
+    this->RegEvent(EventEnum::BuffInfoChange, [this](Buff::BuffType type) {
+      if (type == Buff::BuffType::Capacity) RefreshCapacityInfo();
+    });
+  }
+  void OnEnable() override {
+    Base::OnEnable();
+    if (bagCapacity) bagCapacity->SetActive(true);
+  }
+  // A pooled carrier takes its label with it.
+  void OnDisable() override {
+    Base::OnDisable();
+    if (bagCapacity) bagCapacity->SetActive(false);
+  }
+  void OnDestroy() override {
+    if (bagCapacity && bagCapacity->scene()) bagCapacity->scene()->Destroy(bagCapacity);
+    bagCapacity = nullptr;
+  }
+
+  virtual void Update() override {
+    if (!this->Data()) return;
+    RefreshBagTextPosition();
+    if (humTaskFsmSystem) humTaskFsmSystem->Update();
+  }
+
+  void OnTriggerEnter(engine::Collider& other) override {
+    if (humTaskFsmSystem) humTaskFsmSystem->OnTriggerEnter(other);
+  }
+
+  void Fields(engine::FieldVisitor& v) override {
+    Base::Fields(v);
+    v.Field("bag", bag);
+    v.Field("beibao", beibao);
+  }
+
+ protected:
+  // Where the label is made. The world-space canvas of the screens adopts it once it exists; until
+  // then it stands at the scene's top level.
+  virtual engine::Node* LabelParent() const { return nullptr; }
+
+  std::string capacityText;
+
+ private:
+  void CreateLabel() {
+    const GameGeneral* general = ConfigManager::GetConfig<GameGeneral>();
+    const engine::Node* templ = general ? general->bagCapacity.Get() : nullptr;
+    engine::Scene* scene = this->node()->scene();
+    if (!templ || !scene) return;
+    bagCapacity = scene->Instantiate(*templ, LabelParent());
+    jindutiao = bagCapacity->Find(kLevelBarPath);
+    lb_level = bagCapacity->Find(kLevelPath);
+    lb_exp = bagCapacity->Find(kExpPath);
+    lb_time = bagCapacity->Find(kTimePath);
+    expProgress = bagCapacity->Find(kExpProgressPath);
+  }
+
+  RubbishComponent* PopOldestStacked() {
+    while (!bagRubbishList.empty()) {
+      RubbishComponent* piece = bagRubbishList.front().Get();
+      bagRubbishList.erase(bagRubbishList.begin());
+      if (piece) return piece;
+    }
+    return nullptr;
+  }
+};
+
+}  // namespace K537_Game

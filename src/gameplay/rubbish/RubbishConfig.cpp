@@ -1,0 +1,73 @@
+#include "gameplay/rubbish/RubbishConfig.h"
+
+#include <algorithm>
+
+#include "core/LogClass.h"
+#include "core/config/ConfigRegistry.h"
+#include "core/text/TextFormat.h"
+#include "gameplay/rubbish/RubbishComponent.h"
+#include "platform/random.h"
+
+namespace K537_Game {
+
+void RubbishConfig::InitPool() {
+  for (const RubbishConfigInfo& row : tableList) {
+    const engine::Node* templ = row.Template.Get();
+    if (!templ) {
+      LogClass::ErrLog(TextFormat::Format("row {0}: template \"{1}\" cannot be loaded; the kind is never spawned",
+                                          row.ID, row.Template.path),
+                       kFullTypeName);
+      continue;
+    }
+    if (!templ->GetComponent<RubbishComponent>()) {
+      LogClass::ErrLog(TextFormat::Format("row {0}: template \"{1}\" has no RubbishComponent; the kind is never spawned",
+                                          row.ID, row.Template.path),
+                       kFullTypeName);
+      continue;
+    }
+    if (std::find(poolKeys.begin(), poolKeys.end(), row.ID) == poolKeys.end()) poolKeys.push_back(row.ID);
+    poolDict[row.ID] = engine::Weak<BasePoolComponent>(BasePoolComponent::Init(templ, nullptr, nullptr));
+  }
+}
+
+BasePoolComponent* RubbishConfig::FindPool(int id) const {
+  auto it = poolDict.find(id);
+  return it == poolDict.end() ? nullptr : it->second.Get();
+}
+
+RubbishComponent* RubbishConfig::GetRandomNode(engine::Node* parent) {
+  if (poolKeys.empty()) {
+    LogClass::ErrLog("no rubbish pool: InitPool has not run or no row has a usable template", kFullTypeName);
+    return nullptr;
+  }
+  return GetNode(poolKeys[engine::Random::Range(0, static_cast<int>(poolKeys.size()))], parent);
+}
+
+RubbishComponent* RubbishConfig::GetNode(int ID, engine::Node* parent) {
+  BasePoolComponent* pool = FindPool(ID);
+  if (!pool) {
+    LogClass::ErrLog(TextFormat::Format("not find ID:{0}  Pool", ID), kFullTypeName);
+    return nullptr;
+  }
+  RubbishComponent* piece = pool->GetNode<RubbishComponent>(parent);
+  if (piece) piece->Init(ID);
+  return piece;
+}
+
+void RubbishConfig::RecycleNode(int id, engine::Node* node) {
+  if (!node) return;
+  if (BasePoolComponent* pool = FindPool(id)) pool->RecycleNode(node);
+}
+
+void RubbishConfig::RecycleNode(RubbishComponent* piece) {
+  if (piece) RecycleNode(piece->RubbishID(), piece->node());
+}
+
+void RubbishConfig::RecycleAllNode() {
+  for (auto& [id, pool] : poolDict)
+    if (BasePoolComponent* p = pool.Get()) p->RecycleAllNode();
+}
+
+TIDY_REGISTER_CONFIG(RubbishConfig)
+
+}  // namespace K537_Game
