@@ -1,14 +1,6 @@
 #pragma once
 // What the component bases need of a clickable button. The UI toolkit's button component implements
-// it; the core knows no widget.
-#include <functional>
-#include <string>
+// it (platform/ui.h declares it, so the engine's button can); the core knows no widget.
+#include "platform/ui.h"
 
-class IButton {
- public:
-  virtual ~IButton() = default;
-  // The name of the scene object the button sits on (what click handlers dispatch on).
-  virtual std::string ButtonName() const = 0;
-  // Called on every click, after the listeners added before it.
-  virtual void AddClickListener(std::function<void()> listener) = 0;
-};
+using IButton = engine::IButton;

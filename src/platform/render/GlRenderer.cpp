@@ -36,6 +36,7 @@ glm::vec3 FocusPoint(const Camera& camera, float fallbackDistance) {
 }  // namespace
 
 GlRenderer::~GlRenderer() {
+  ui_.reset();
   if (!ready_) return;
   for (auto& levels : meshes_) {
     for (auto& m : levels) {
@@ -184,6 +185,8 @@ bool GlRenderer::Init(const GlRendererOptions& options, std::string* error) {
   samples_ = std::clamp(options_.msaaSamples, 0, static_cast<int>(maxSamples));
   if (samples_ == 1) samples_ = 0;
   ready_ = true;
+  ui_ = std::make_unique<UiPass>();
+  if (!ui_->Init()) ui_.reset();
   return true;
 }
 
@@ -519,6 +522,7 @@ void GlRenderer::DrawCamera(Camera& camera, const Target& target) {
     glDepthMask(GL_FALSE);
     DrawSprites(camera, viewProj);
     glDepthMask(GL_TRUE);
+    if (ui_) drawCalls_ += ui_->DrawCamera(camera, viewProj);
     RenderHooks::RunCameraHooks(camera, view, proj);
   }
 
@@ -586,6 +590,7 @@ void GlRenderer::Render(int windowWidth, int windowHeight) {
     }
   }
 
+  if (ui_) ui_->BeginFrame();
   ownSeconds_ = 0;
   const auto gatherStart = std::chrono::steady_clock::now();
   Gather();
@@ -629,6 +634,7 @@ void GlRenderer::Render(int windowWidth, int windowHeight) {
                       (w == windowWidth && h == windowHeight) ? GL_NEAREST : GL_LINEAR);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (ui_) drawCalls_ += ui_->DrawOverlay(windowWidth, windowHeight);
   RenderHooks::RunOverlayHooks(windowWidth, windowHeight);
 
   RenderStats& stats = RenderStats::Last();

@@ -18,6 +18,7 @@
 #include "platform/render/MsaaGovernor.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/SpriteBatch.h"
+#include "platform/render/UiPass.h"
 
 namespace engine {
 class Projector;
@@ -131,6 +132,7 @@ class GlRenderer {
   unsigned spriteVao_ = 0, spriteVbo_ = 0;
   std::size_t spriteCapacity_ = 0;
   SpriteBatch sprites_;
+  std::unique_ptr<UiPass> ui_;  // the UI's canvases
   std::map<const RenderTexture*, TextureTarget> textures_;
   int drawCalls_ = 0, instancesDrawn_ = 0;
   double ownSeconds_ = 0;  // our side of the frame, without the driver's

@@ -1,0 +1,503 @@
+#pragma once
+// UI facility: retained-mode widgets on rectangle nodes, drawn over the 3D picture or in the world.
+//
+// A UI tree is ordinary scene nodes. Each carries a RectTransform; the root carries a Canvas (with a
+// CanvasScaler for screen canvases). Graphics (Image, RawImage, Text) draw their node's rectangle;
+// behaviours (Button, ScrollRect, VerticalLayoutGroup, CanvasGroup, Outline) shape and drive them.
+// Everything is a registered component with designer fields, so forms are JSON templates (resources.h):
+//   { "name": "Panel", "components": [ { "type": "RectTransform", "sizeDelta": [600, 400] },
+//                                      { "type": "Image", "sprite": "Sprites/Gold" } ] }
+//
+// Coordinates. A rectangle is measured in its canvas's units (the reference resolution, 750 x 1334,
+// scaled by the CanvasScaler); +x right, +y up; rect() is relative to the node's own position, which
+// is the rectangle's pivot. A RectTransform keeps its node's local position in step with its anchors:
+// a node moved directly (a tween's LocalMoveX) moves its anchored position by as much, so slides and
+// layouts agree. World positions of UI nodes are real world positions:
+//   screen overlay   world units are screen pixels, origin bottom left (as input.h reports pointers)
+//   screen camera    the canvas stands planeDistance in front of its camera, filling its view
+//   world space      wherever its node is
+// So Camera::WorldToScreenPoint of a camera canvas's node, and the pointer conversions below, agree.
+//
+// Layout runs in Canvas::ForceUpdateCanvases() (scalers, layout groups, size fitters, anchors): each
+// root canvas in its LateUpdate, the renderer and the event system again before they look, and code that reads sizes right after
+// changing a tree may call it too (LayoutRebuilder::ForceRebuildLayoutImmediate is the same call).
+//
+// Drawing (desktop): overlay canvases after every camera, over the whole picture; camera canvases
+// after their camera's scene; world canvases in every camera whose culling mask holds their layer,
+// depth-tested. Sprites, glyphs and plain colour share one atlas, so a canvas costs a draw call per
+// raw image plus one. Headless nothing draws, and layout, hit tests and clicks behave the same.
+//
+// Implemented in platform/ui/*.cpp; drawn by platform/render/UiPass.cpp. Frame thread only.
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/camera.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+
+// An axis-aligned rectangle: position of its lower left corner and its size.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  float xMin() const { return x; }
+  float yMin() const { return y; }
+  float xMax() const { return x + width; }
+  float yMax() const { return y + height; }
+  glm::vec2 min() const { return {x, y}; }
+  glm::vec2 max() const { return {x + width, y + height}; }
+  glm::vec2 size() const { return {width, height}; }
+  glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  bool Contains(glm::vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+};
+
+// Where text or children sit in a rectangle.
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+                        LowerCenter, LowerRight };
+TIDY_ENUM_NAMES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+                LowerCenter, LowerRight)
+
+// ---------------------------------------------------------------------------------------------
+// A rectangle node: anchors in the parent's rectangle (0..1 each axis), a pivot in its own, the size
+// beyond what the anchors span, and the pivot's offset from the anchors' reference point.
+class RectTransform : public Component {
+  TIDY_COMPONENT("RectTransform")
+
+ public:
+  enum class Axis { Horizontal, Vertical };
+
+  glm::vec2 anchorMin{0.5f, 0.5f};
+  glm::vec2 anchorMax{0.5f, 0.5f};
+  glm::vec2 pivot{0.5f, 0.5f};
+  glm::vec2 sizeDelta{100.0f, 100.0f};
+
+  glm::vec2 anchoredPosition();
+  void SetAnchoredPosition(glm::vec2 p);
+  // The rectangle in the node's own space (the pivot is the origin).
+  Rect rect() const;
+  float width() const { return rect().width; }
+  float height() const { return rect().height; }
+  // Sets the size on one axis, whatever the anchors span (sizeDelta absorbs the difference).
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  // Edges relative to the anchors (lower left, upper right): what stretching rectangles set.
+  glm::vec2 offsetMin() const;
+  glm::vec2 offsetMax() const;
+  void SetOffsetMin(glm::vec2 v);
+  void SetOffsetMax(glm::vec2 v);
+  // Lower left, upper left, upper right, lower right, in world space.
+  void GetWorldCorners(glm::vec3 corners[4]);
+
+  // The RectTransform of the parent node, or nullptr.
+  RectTransform* parentRect() const;
+  // Brings the node's local position in line with the anchors (the layout pass does this top-down;
+  // conversions do it along their own chain).
+  void Sync();
+  void SyncChain();
+
+  void Awake() override { Sync(); }
+  void Fields(FieldVisitor& v) override;
+
+ private:
+  glm::vec2 AnchorReference() const;
+  glm::vec2 anchored_{0.0f};
+  glm::vec2 written_{0.0f};  // the local x, y we last put on the node
+  bool synced_ = false;
+};
+
+// Pointer and rectangle conversions. `camera` is the canvas's camera: nullptr for overlay canvases.
+class RectTransformUtility {
+ public:
+  // The point of the rectangle's plane under a screen point, in the rectangle's local space; false
+  // when the camera's ray runs parallel to that plane.
+  static bool ScreenPointToLocalPointInRectangle(RectTransform* rect, glm::vec2 screenPoint, const Camera* camera,
+                                                 glm::vec2& localPoint);
+  static bool RectangleContainsScreenPoint(RectTransform* rect, glm::vec2 screenPoint, const Camera* camera);
+  static glm::vec2 WorldToScreenPoint(const Camera* camera, const glm::vec3& world);
+};
+
+// ---------------------------------------------------------------------------------------------
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+TIDY_ENUM_NAMES(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
+
+// The root of a UI tree. Screen canvases size their own rectangle to the screen (divided by the
+// scale factor) and place their node; world canvases keep what the template gives them.
+class Canvas : public Component {
+  TIDY_COMPONENT("Canvas")
+
+ public:
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  // Screen camera: the camera it fills (nullptr: drawn as an overlay). World: the camera pointer
+  // events are seen through (nullptr: the main camera).
+  Camera* worldCamera = nullptr;
+  float planeDistance = 100.0f;
+  int sortingOrder = 0;  // higher draws later, on top; hit first
+
+  // Canvas units to screen pixels (the scaler's answer; 1 without a scaler and in the world).
+  float scaleFactor() const;
+  // The camera conversions go through: nullptr for an overlay (and a camera canvas without camera).
+  Camera* EventCamera() const;
+  bool isRootCanvas() const;
+
+  // Enabled root canvases, drawing order (sorting order, then the order they were enabled).
+  static std::vector<Canvas*> RootCanvases();
+  // Lays out every enabled canvas now.
+  static void ForceUpdateCanvases();
+  // Places the root rectangle (screen canvases) and lays out this canvas's tree.
+  void UpdateLayout();
+  // Places only the root (what the conversions need).
+  void PlaceRoot();
+
+  void Awake() override;
+  void OnEnable() override;
+  void LateUpdate() override;
+  void OnDisable() override;
+  void Fields(FieldVisitor& v) override;
+
+ private:
+  std::uint64_t enableSerial_ = 0;
+};
+
+enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+TIDY_ENUM_NAMES(ScaleMode, ConstantPixelSize, ScaleWithScreenSize)
+
+// How big canvas units are on the screen. Scale-with-screen-size blends, in log space, the width ratio
+// (match 0) and the height ratio (match 1) of the screen to the reference resolution.
+class CanvasScaler : public Component {
+  TIDY_COMPONENT("CanvasScaler")
+
+ public:
+  ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  glm::vec2 referenceResolution{750.0f, 1334.0f};
+  float matchWidthOrHeight = 0.0f;
+  float scaleFactor = 1.0f;          // ConstantPixelSize
+  float dynamicPixelsPerUnit = 1.0f;  // world canvases: texture pixels per unit for text
+
+  // The factor for a screen of this size; a zero reference resolution is taken as 750 x 1334.
+  float ScaleFor(int screenWidth, int screenHeight) const;
+  void Fields(FieldVisitor& v) override;
+};
+
+// Lets the pointer reach the canvas's graphics; a canvas without one (or with it disabled) is never hit.
+class GraphicRaycaster : public Component {
+  TIDY_COMPONENT("GraphicRaycaster")
+};
+
+// Opacity and pointer rules for a whole subtree. Groups multiply down the tree unless one ignores
+// its parents.
+class CanvasGroup : public Component {
+  TIDY_COMPONENT("CanvasGroup")
+
+ public:
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  bool ignoreParentGroups = false;
+
+  float alpha() const { return alpha_; }
+  void SetAlpha(float a);
+  void Fields(FieldVisitor& v) override;
+
+ private:
+  float alpha_ = 1.0f;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Vertices a graphic hands to the renderer: rectangle-local positions, atlas (or texture) uvs.
+struct UiVertex {
+  glm::vec3 position;
+  glm::vec2 uv;
+  glm::vec4 color;
+};
+
+// Something drawn in its node's rectangle. Drawn colour = color x the button tint x the groups' alpha.
+class Graphic : public Component {
+ public:
+  bool raycastTarget = true;
+
+  glm::vec4 color() const { return color_; }
+  void SetColor(const glm::vec4& c) { color_ = c; }
+  // The button's state colour; multiplies the colour without changing it.
+  glm::vec4 tint() const { return tint_; }
+  void SetTint(const glm::vec4& t) { tint_ = t; }
+  RectTransform* rectTransform();
+
+  // Triangles (three vertices each) in rectangle-local space, with the colour already applied.
+  // The texture they sample: nullptr means the atlas; otherwise a render texture.
+  virtual void Populate(std::vector<UiVertex>& out, float pixelsPerUnit) = 0;
+  virtual const RenderTexture* texture() const { return nullptr; }
+
+  void Fields(FieldVisitor& v) override;
+
+ protected:
+  glm::vec4 color_{1.0f, 1.0f, 1.0f, 1.0f};
+  glm::vec4 tint_{1.0f, 1.0f, 1.0f, 1.0f};
+};
+
+enum class ImageType { Simple, Sliced, Filled };
+TIDY_ENUM_NAMES(ImageType, Simple, Sliced, Filled)
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+TIDY_ENUM_NAMES(FillMethod, Horizontal, Vertical, Radial360)
+
+// A sprite (a PNG by resource path, "Sprites/Gold") or, without one, a plain colour.
+// Filled: only fillAmount (0..1) of it shows: from the left (horizontal, fillOrigin 0) or right (1);
+// from the bottom (vertical, 0) or top (1); radial 360 sweeps from the top (fillOrigin 2; 0 bottom,
+// 1 right, 3 left), clockwise unless fillClockwise is false. Sliced: the border (left, bottom, right,
+// top, sprite pixels) keeps its size and the middle stretches. A sprite that cannot be read logs one
+// line and draws as plain colour.
+class Image : public Graphic {
+  TIDY_COMPONENT("Image")
+
+ public:
+  std::string sprite;
+  ImageType type = ImageType::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  float fillAmount = 1.0f;
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+  glm::vec4 border{0.0f};
+  bool preserveAspect = false;
+
+  void Populate(std::vector<UiVertex>& out, float pixelsPerUnit) override;
+  void Fields(FieldVisitor& v) override;
+};
+
+// A whole texture: a render texture (a preview camera's picture) or a picture file by path.
+class RawImage : public Graphic {
+  TIDY_COMPONENT("RawImage")
+
+ public:
+  std::shared_ptr<RenderTexture> renderTexture;
+  std::string texturePath;
+  glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height
+
+  void Populate(std::vector<UiVertex>& out, float pixelsPerUnit) override;
+  const RenderTexture* texture() const override { return renderTexture.get(); }
+  void Fields(FieldVisitor& v) override;
+};
+
+// A label in DejaVu Sans. With richText, <sprite name="Gold"> draws Sprites/Gold inline, one line
+// high. Wrapping breaks at spaces (a word longer than the line breaks where it must); best fit picks
+// the largest size in [minSize, maxSize] whose text fits the rectangle.
+class Text : public Graphic {
+  TIDY_COMPONENT("Text")
+
+ public:
+  int fontSize = 32;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrap = true;
+  bool richText = true;
+  bool bestFit = false;
+  int minSize = 10;
+  int maxSize = 60;
+  float lineSpacing = 1.0f;
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+  // Unwrapped width and, at the rectangle's width, the height the text needs (canvas units).
+  float preferredWidth() const;
+  float preferredHeight();
+  // The size actually used (best fit's choice).
+  int resolvedFontSize();
+
+  Text() { raycastTarget = false; }  // labels rarely catch the pointer; buttons' images do
+  void Populate(std::vector<UiVertex>& out, float pixelsPerUnit) override;
+  void Fields(FieldVisitor& v) override;
+
+ private:
+  std::string text_;
+};
+
+// Draws its graphic again, offset to the four diagonals, in another colour behind it.
+class Outline : public Component {
+  TIDY_COMPONENT("Outline")
+
+ public:
+  glm::vec4 effectColor{0.0f, 0.0f, 0.0f, 0.5f};
+  glm::vec2 effectDistance{1.0f, -1.0f};
+  bool useGraphicAlpha = true;
+
+  void Fields(FieldVisitor& v) override;
+};
+
+// ---------------------------------------------------------------------------------------------
+// What the game's component bases need of a clickable button (the core names it IButton).
+class IButton {
+ public:
+  virtual ~IButton() = default;
+  // The name of the scene object the button sits on (what click handlers dispatch on).
+  virtual std::string ButtonName() const = 0;
+  // Called on every click, after the listeners added before it.
+  virtual void AddClickListener(std::function<void()> listener) = 0;
+};
+
+// Clicks when the pointer is pressed and released over it (its own graphics or its children's),
+// while it and every group above it are interactable. Tints its target graphic (its own by default)
+// while pressed, and while not interactable.
+class Button : public Component, public IButton {
+  TIDY_COMPONENT("Button")
+
+ public:
+  bool interactable = true;
+  Graphic* targetGraphic = nullptr;
+  glm::vec4 normalColor{1.0f, 1.0f, 1.0f, 1.0f};
+  glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+  glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+  std::string ButtonName() const override;
+  void AddClickListener(std::function<void()> listener) override;
+  void RemoveAllListeners();
+  // Runs the listeners when the button is active and interactable (the event system's click).
+  void Press();
+  bool IsInteractable() const;
+  bool isPressed() const { return pressed_; }
+  void SetPressed(bool pressed);
+
+  void Awake() override;
+  void LateUpdate() override;
+  void OnDisable() override;
+  void Fields(FieldVisitor& v) override;
+
+ private:
+  void ApplyTint();
+  std::vector<std::function<void()>> listeners_;
+  bool pressed_ = false;
+};
+
+// A window onto a taller (or wider) content rectangle, dragged by the pointer, with inertia.
+// Normalised positions: 0 bottom (left), 1 top (right). The content stays inside the viewport
+// (a content smaller than the viewport stays at the top).
+class ScrollRect : public Component {
+  TIDY_COMPONENT("ScrollRect")
+
+ public:
+  RectTransform* content = nullptr;
+  RectTransform* viewport = nullptr;  // nullptr: this node's rectangle
+  bool horizontal = false;
+  bool vertical = true;
+  bool inertia = true;
+  float decelerationRate = 0.135f;  // velocity kept after one second
+
+  glm::vec2 velocity() const { return velocity_; }
+  void StopMovement() { velocity_ = glm::vec2(0.0f); }
+  float verticalNormalizedPosition();
+  void SetVerticalNormalizedPosition(float v);
+  float horizontalNormalizedPosition();
+  void SetHorizontalNormalizedPosition(float v);
+  glm::vec2 normalizedPosition() { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+  void SetNormalizedPosition(glm::vec2 p);
+  // Told the normalised position whenever the content moves.
+  int AddValueChangedListener(std::function<void(glm::vec2)> listener);
+  void RemoveValueChangedListener(int id);
+
+  // --- the event system's drag ---
+  void OnBeginDrag(glm::vec2 screenPoint);
+  void OnDrag(glm::vec2 screenPoint);
+  void OnEndDrag();
+  bool dragging() const { return dragging_; }
+
+  void LateUpdate() override;
+  void Fields(FieldVisitor& v) override;
+
+ private:
+  RectTransform* View();
+  bool LocalPointer(glm::vec2 screen, glm::vec2& local);
+  void MoveContentTo(glm::vec2 anchored);
+  std::vector<std::pair<int, std::function<void(glm::vec2)>>> listeners_;
+  int nextListener_ = 1;
+  glm::vec2 velocity_{0.0f};
+  glm::vec2 dragStartPointer_{0.0f}, dragStartContent_{0.0f}, lastContent_{0.0f};
+  bool dragging_ = false;
+  bool validPointer_ = false;
+};
+
+// Stacks the active children top to bottom: padding (left, right, top, bottom), spacing between,
+// the block aligned in the rectangle by childAlignment. With childControlWidth (height) it sets the
+// children's widths (heights) to their preferred size, or to the full width with childForceExpandWidth.
+// Children are re-anchored to the upper left (a laid-out child's own anchors mean nothing).
+class VerticalLayoutGroup : public Component {
+  TIDY_COMPONENT("VerticalLayoutGroup")
+
+ public:
+  glm::vec4 padding{0.0f};  // left, right, top, bottom
+  float spacing = 0.0f;
+  TextAnchor childAlignment = TextAnchor::UpperLeft;
+  bool childControlWidth = false;
+  bool childControlHeight = false;
+  bool childForceExpandWidth = true;
+
+  // Height the children need, padding included.
+  float preferredHeight();
+  void SetLayoutVertical();
+  void Fields(FieldVisitor& v) override;
+};
+
+// Sizes its own rectangle to what its layout group (or text) prefers, on the axes asked.
+class ContentSizeFitter : public Component {
+  TIDY_COMPONENT("ContentSizeFitter")
+
+ public:
+  bool fitHorizontal = false;
+  bool fitVertical = true;
+  void Apply();
+  void Fields(FieldVisitor& v) override;
+};
+
+class LayoutRebuilder {
+ public:
+  // Lays out the canvas that holds `rect` now (sizes and positions up to date on return).
+  static void ForceRebuildLayoutImmediate(RectTransform* rect);
+};
+
+// ---------------------------------------------------------------------------------------------
+// A graphic under a screen point, topmost first.
+struct RaycastResult {
+  Graphic* graphic = nullptr;
+  Canvas* canvas = nullptr;
+  Node* node() const { return graphic ? graphic->node() : nullptr; }
+};
+
+// Pointer events for the UI: presses, releases and drags go to buttons and scroll areas under the
+// pointer, and input code asks whether a pointer is over the UI. One per scene; `current()` is the
+// enabled one. Reads the mouse on desktops and touches on handhelds (input.h), in its Update.
+class EventSystem : public Component {
+  TIDY_COMPONENT("EventSystem")
+
+ public:
+  static constexpr int kMousePointer = -1;
+  float dragThreshold = 10.0f;  // pixels before a press becomes a drag (and stops being a click)
+
+  static EventSystem* current();
+  // Is the pointer (a finger id, or kMousePointer) over a raycast-target graphic of an active canvas?
+  // A finger that is not touching is over nothing.
+  bool IsPointerOverUI(int pointerId = kMousePointer);
+  bool IsPointerOverGameObject(int pointerId = kMousePointer) { return IsPointerOverUI(pointerId); }
+  // Every raycast target under a screen point, topmost first (canvases laid out first).
+  static std::vector<RaycastResult> RaycastAll(glm::vec2 screenPoint);
+
+  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Fields(FieldVisitor& v) override;
+
+ private:
+  struct PointerState {
+    int id = 0;
+    bool down = false;
+    glm::vec2 pressPosition{0.0f};
+    Weak<Button> press;
+    Weak<ScrollRect> scroll;
+    bool dragging = false;
+  };
+  void Down(PointerState& s, glm::vec2 p);
+  void Move(PointerState& s, glm::vec2 p);
+  void Up(PointerState& s, glm::vec2 p);
+  PointerState* State(int id);
+  std::vector<PointerState> pointers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include <algorithm>
+#include <cmath>
+
+#include "platform/resources.h"
+#include "platform/ui.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Canvas*>& Enabled() {
+  static std::vector<Canvas*> list;
+  return list;
+}
+std::uint64_t nextSerial = 1;
+
+// Top-down, so every rectangle sees its parent's final size: the fitter sizes a node before its own
+// placement, the layout group places the children before they place theirs.
+void LayoutSubtree(Node* node) {
+  if (!node->activeInHierarchy()) return;
+  if (auto* fitter = node->GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->Apply();
+  if (auto* rect = node->GetComponent<RectTransform>()) rect->Sync();
+  if (auto* group = node->GetComponent<VerticalLayoutGroup>(); group && group->enabled()) group->SetLayoutVertical();
+  for (std::size_t i = 0; i < node->childCount(); ++i) LayoutSubtree(node->child(i));
+}
+
+}  // namespace
+
+float Canvas::scaleFactor() const {
+  if (renderMode == RenderMode::WorldSpace) return 1.0f;
+  const CanvasScaler* scaler = node()->GetComponent<CanvasScaler>();
+  if (!scaler || !scaler->enabled()) return 1.0f;
+  const Camera* cam = EventCamera();
+  const int w = cam ? cam->pixelWidth() : Screen::width();
+  const int h = cam ? cam->pixelHeight() : Screen::height();
+  return scaler->ScaleFor(w, h);
+}
+
+Camera* Canvas::EventCamera() const {
+  switch (renderMode) {
+    case RenderMode::ScreenSpaceOverlay: return nullptr;
+    case RenderMode::ScreenSpaceCamera: return worldCamera;
+    case RenderMode::WorldSpace: return worldCamera ? worldCamera : Camera::main();
+  }
+  return nullptr;
+}
+
+bool Canvas::isRootCanvas() const {
+  Node* p = node()->parent();
+  return !p || !p->GetComponentInParent<Canvas>();
+}
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+  std::vector<Canvas*> out;
+  for (Canvas* c : Enabled())
+    if (c->isRootCanvas()) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->enableSerial_ < b->enableSerial_;
+  });
+  return out;
+}
+
+void Canvas::ForceUpdateCanvases() {
+  for (Canvas* c : RootCanvases()) c->UpdateLayout();
+}
+
+void Canvas::PlaceRoot() {
+  RectTransform* rect = node()->GetOrAddComponent<RectTransform>();
+  if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
+  const Camera* cam = EventCamera();
+  const float w = static_cast<float>(cam ? cam->pixelWidth() : Screen::width());
+  const float h = static_cast<float>(cam ? cam->pixelHeight() : Screen::height());
+  const float s = std::max(1e-4f, scaleFactor());
+  rect->anchorMin = rect->anchorMax = glm::vec2(0.0f);
+  rect->pivot = glm::vec2(0.5f);
+  rect->sizeDelta = {w / s, h / s};
+
+  glm::vec3 position;
+  glm::quat rotation(1, 0, 0, 0);
+  float unit;  // world size of one canvas unit
+  if (!cam) {
+    position = {w * 0.5f, h * 0.5f, 0.0f};
+    unit = s;
+  } else {
+    const Node* eye = cam->node();
+    // Inside the camera's range, whatever the template says.
+    const float d = std::clamp(planeDistance, cam->nearClipPlane + 0.01f, cam->farClipPlane - 0.01f);
+    position = eye->position() + eye->forward() * d;
+    rotation = eye->rotation();
+    const float viewHeight =
+        cam->orthographic ? 2.0f * cam->orthographicSize : 2.0f * d * std::tan(glm::radians(cam->fieldOfView) * 0.5f);
+    unit = viewHeight / (h / s);
+  }
+  Node* n = node();
+  if (n->position() != position) n->SetPosition(position);
+  if (n->rotation() != rotation) n->SetRotation(rotation);
+  const glm::vec3 parentScale = n->parent() ? n->parent()->lossyScale() : glm::vec3(1.0f);
+  const glm::vec3 local = glm::vec3(unit) / glm::max(glm::abs(parentScale), glm::vec3(1e-6f));
+  if (n->localScale() != local) n->SetLocalScale(local);
+}
+
+void Canvas::UpdateLayout() {
+  PlaceRoot();
+  LayoutSubtree(node());
+}
+
+void Canvas::Awake() { node()->GetOrAddComponent<RectTransform>(); }
+
+void Canvas::OnEnable() {
+  enableSerial_ = nextSerial++;
+  Enabled().push_back(this);
+}
+
+// Headless runs draw nothing, yet sizes must settle each frame as they do on screen.
+void Canvas::LateUpdate() {
+  if (isRootCanvas()) UpdateLayout();
+}
+
+void Canvas::OnDisable() { std::erase(Enabled(), this); }
+
+void Canvas::Fields(FieldVisitor& v) {
+  v.Field("renderMode", renderMode);
+  v.Field("worldCamera", worldCamera);
+  v.Field("planeDistance", planeDistance);
+  v.Field("sortingOrder", sortingOrder);
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
+  if (!rect || !rect->node()) return;
+  Canvas* root = nullptr;
+  for (Node* n = rect->node(); n; n = n->parent())
+    if (Canvas* c = n->GetComponent<Canvas>()) root = c;
+  if (root) {
+    root->UpdateLayout();
+  } else {
+    LayoutSubtree(rect->node());
+  }
+}
+
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include <algorithm>
+
+#include "platform/input.h"
+#include "platform/ui/UiWalk.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<EventSystem*>& Systems() {
+  static std::vector<EventSystem*> list;
+  return list;
+}
+
+template <class T>
+T* InParents(Node* node) {
+  for (Node* n = node; n; n = n->parent())
+    if (T* t = n->GetComponent<T>(); t && t->enabled()) return t;
+  return nullptr;
+}
+
+}  // namespace
+
+EventSystem* EventSystem::current() { return Systems().empty() ? nullptr : Systems().back(); }
+
+void EventSystem::OnEnable() { Systems().push_back(this); }
+void EventSystem::OnDisable() {
+  std::erase(Systems(), this);
+  for (PointerState& s : pointers_)
+    if (Button* b = s.press.Get()) b->SetPressed(false);
+  pointers_.clear();
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint) {
+  Canvas::ForceUpdateCanvases();
+  std::vector<RaycastResult> hits;
+  for (Canvas* canvas : Canvas::RootCanvases()) {
+    const GraphicRaycaster* raycaster = canvas->node()->GetComponent<GraphicRaycaster>();
+    if (!raycaster || !raycaster->enabled()) continue;
+    const Camera* camera = canvas->EventCamera();
+    ui::WalkGraphics(*canvas, [&](Graphic* g, const ui::GroupState& state) {
+      if (!g->raycastTarget || !state.blocksRaycasts) return;
+      if (RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), screenPoint, camera))
+        hits.push_back({g, canvas});
+    });
+  }
+  // Drawn last is on top.
+  std::reverse(hits.begin(), hits.end());
+  return hits;
+}
+
+bool EventSystem::IsPointerOverUI(int pointerId) {
+  if (pointerId < 0) return !RaycastAll(glm::vec2(Input::mousePosition())).empty();
+  for (int i = 0; i < Input::touchCount(); ++i) {
+    const Touch t = Input::GetTouch(i);
+    if (t.fingerId == pointerId) return !RaycastAll(t.position).empty();
+  }
+  return false;
+}
+
+EventSystem::PointerState* EventSystem::State(int id) {
+  for (PointerState& s : pointers_)
+    if (s.id == id) return &s;
+  pointers_.push_back(PointerState{});
+  pointers_.back().id = id;
+  return &pointers_.back();
+}
+
+void EventSystem::Down(PointerState& s, glm::vec2 p) {
+  s.down = true;
+  s.dragging = false;
+  s.pressPosition = p;
+  const auto hits = RaycastAll(p);
+  Node* top = hits.empty() ? nullptr : hits.front().node();
+  s.press = top ? InParents<Button>(top) : nullptr;
+  s.scroll = top ? InParents<ScrollRect>(top) : nullptr;
+  if (Button* b = s.press.Get(); b && b->IsInteractable()) b->SetPressed(true);
+}
+
+void EventSystem::Move(PointerState& s, glm::vec2 p) {
+  if (!s.down) return;
+  ScrollRect* scroll = s.scroll.Get();
+  if (!scroll) return;
+  if (!s.dragging && glm::length(p - s.pressPosition) >= dragThreshold) {
+    // A drag is not a click: the button under the press lets go.
+    s.dragging = true;
+    if (Button* b = s.press.Get()) b->SetPressed(false);
+    s.press = nullptr;
+    scroll->OnBeginDrag(s.pressPosition);
+  }
+  if (s.dragging) scroll->OnDrag(p);
+}
+
+void EventSystem::Up(PointerState& s, glm::vec2 p) {
+  if (!s.down) return;
+  Move(s, p);
+  s.down = false;
+  if (s.dragging) {
+    if (ScrollRect* scroll = s.scroll.Get()) scroll->OnEndDrag();
+  }
+  if (Button* b = s.press.Get()) {
+    b->SetPressed(false);
+    // A click only when the release lands on the same button.
+    const auto hits = RaycastAll(p);
+    Node* top = hits.empty() ? nullptr : hits.front().node();
+    if (top && InParents<Button>(top) == b) b->Press();
+  }
+  s.press = nullptr;
+  s.scroll = nullptr;
+  s.dragging = false;
+}
+
+void EventSystem::Update() {
+  if (!Input::isHandheld()) {
+    PointerState& s = *State(kMousePointer);
+    const glm::vec2 p(Input::mousePosition());
+    if (Input::GetMouseButtonDown(0)) Down(s, p);
+    else if (Input::GetMouseButton(0)) Move(s, p);
+    if (Input::GetMouseButtonUp(0)) Up(s, p);
+    return;
+  }
+  for (int i = 0; i < Input::touchCount(); ++i) {
+    const Touch t = Input::GetTouch(i);
+    PointerState& s = *State(t.fingerId);
+    switch (t.phase) {
+      case TouchPhase::Began: Down(s, t.position); break;
+      case TouchPhase::Moved:
+      case TouchPhase::Stationary: Move(s, t.position); break;
+      case TouchPhase::Ended: Up(s, t.position); break;
+      case TouchPhase::Canceled:
+        if (Button* b = s.press.Get()) b->SetPressed(false);
+        if (ScrollRect* scroll = s.scroll.Get(); scroll && s.dragging) scroll->OnEndDrag();
+        s = PointerState{};
+        s.id = t.fingerId;
+        break;
+    }
+  }
+}
+
+void EventSystem::Fields(FieldVisitor& v) { v.Field("dragThreshold", dragThreshold); }
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// DejaVu Sans from the system's fonts (fonts-dejavu-core), measured with stb_truetype and rasterised
+// glyph by glyph, per pixel size, into the UI atlas. Sizes are em sizes (what a label's fontSize
+// says). Without the font file every call still answers: a line says what to install, glyphs are
+// blank and advances are half the size, so layouts stay sane.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ui/UiAtlas.h"
+
+namespace engine::ui {
+
+struct GlyphImage {
+  AtlasRegion region;  // ok == false for blank glyphs (space) and missing ones
+  // Offset of the bitmap's lower left corner from the pen on the baseline, in pixels (y up).
+  float left = 0, bottom = 0;
+};
+
+class Font {
+ public:
+  static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static Font& Default();
+  explicit Font(const std::string& path);
+  ~Font();
+
+  bool ok() const { return info_ != nullptr; }
+  float Ascent(float size) const;   // above the baseline, positive
+  float Descent(float size) const;  // below the baseline, negative
+  float LineHeight(float size) const;
+  float Advance(int codepoint, float size) const;
+  float Kerning(int left, int right, float size) const;
+  // The glyph's bitmap at this pixel size (rasterised on first use).
+  const GlyphImage& Glyph(int codepoint, int pixelSize);
+
+ private:
+  float Scale(float size) const;
+  std::vector<unsigned char> data_;
+  std::unique_ptr<struct FontInfo> info_;
+  int ascent_ = 0, descent_ = 0, lineGap_ = 0;
+  std::unordered_map<long long, GlyphImage> glyphs_;
+};
+
+}  // namespace engine::ui

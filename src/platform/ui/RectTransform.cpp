@@ -1,0 +1,166 @@
+#include "platform/resources.h"
+#include "platform/ui.h"
+
+namespace engine {
+
+namespace {
+
+// Screen canvases place their own root from the screen and the camera; anchors do not move it.
+bool DrivenByCanvas(const Node* node) {
+  const Canvas* c = node->GetComponent<Canvas>();
+  return c && c->renderMode != RenderMode::WorldSpace && c->isRootCanvas();
+}
+
+}  // namespace
+
+RectTransform* RectTransform::parentRect() const {
+  Node* p = node() ? node()->parent() : nullptr;
+  return p ? p->GetComponent<RectTransform>() : nullptr;
+}
+
+Rect RectTransform::rect() const {
+  glm::vec2 parentSize(0.0f);
+  if (const RectTransform* p = parentRect()) parentSize = p->rect().size();
+  const glm::vec2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
+  return Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+glm::vec2 RectTransform::AnchorReference() const {
+  const RectTransform* p = parentRect();
+  if (!p) return glm::vec2(0.0f);
+  const Rect pr = p->rect();
+  return pr.min() + pr.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+}
+
+void RectTransform::Sync() {
+  if (!node() || DrivenByCanvas(node())) return;
+  const glm::vec3 local = node()->localPosition();
+  const glm::vec2 ref = AnchorReference();
+  if (!synced_) {
+    synced_ = true;
+    // Outside a rectangle there are no anchors: the node's own position is the placement.
+    if (!parentRect()) anchored_ = glm::vec2(local) - ref;
+  } else if (local.x != written_.x || local.y != written_.y) {
+    // Someone moved the node itself (a tween, SetLocalPosition): that move is the anchored one's.
+    anchored_ += glm::vec2(local) - written_;
+  }
+  const glm::vec2 want = ref + anchored_;
+  if (want.x != local.x || want.y != local.y) node()->SetLocalPosition({want.x, want.y, local.z});
+  written_ = want;
+}
+
+void RectTransform::SyncChain() {
+  std::vector<RectTransform*> chain;
+  for (RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
+  if (Canvas* c = chain.back()->node()->GetComponent<Canvas>()) c->PlaceRoot();
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+}
+
+glm::vec2 RectTransform::anchoredPosition() {
+  Sync();
+  return anchored_;
+}
+
+void RectTransform::SetAnchoredPosition(glm::vec2 p) {
+  Sync();
+  anchored_ = p;
+  Sync();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  glm::vec2 parentSize(0.0f);
+  if (const RectTransform* p = parentRect()) parentSize = p->rect().size();
+  const int i = axis == Axis::Horizontal ? 0 : 1;
+  sizeDelta[i] = size - parentSize[i] * (anchorMax[i] - anchorMin[i]);
+}
+
+glm::vec2 RectTransform::offsetMin() const { return anchored_ - sizeDelta * pivot; }
+glm::vec2 RectTransform::offsetMax() const { return anchored_ + sizeDelta * (glm::vec2(1.0f) - pivot); }
+
+void RectTransform::SetOffsetMin(glm::vec2 v) {
+  Sync();
+  const glm::vec2 offset = v - offsetMin();
+  sizeDelta -= offset;
+  anchored_ += offset * (glm::vec2(1.0f) - pivot);
+  Sync();
+}
+
+void RectTransform::SetOffsetMax(glm::vec2 v) {
+  Sync();
+  const glm::vec2 offset = v - offsetMax();
+  sizeDelta += offset;
+  anchored_ += offset * pivot;
+  Sync();
+}
+
+void RectTransform::GetWorldCorners(glm::vec3 corners[4]) {
+  SyncChain();
+  const Rect r = rect();
+  corners[0] = node()->TransformPoint({r.xMin(), r.yMin(), 0});
+  corners[1] = node()->TransformPoint({r.xMin(), r.yMax(), 0});
+  corners[2] = node()->TransformPoint({r.xMax(), r.yMax(), 0});
+  corners[3] = node()->TransformPoint({r.xMax(), r.yMin(), 0});
+}
+
+void RectTransform::Fields(FieldVisitor& v) {
+  v.Field("anchorMin", anchorMin);
+  v.Field("anchorMax", anchorMax);
+  v.Field("pivot", pivot);
+  v.Field("sizeDelta", sizeDelta);
+  v.Field("anchoredPosition", anchored_);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform* rect, glm::vec2 screenPoint,
+                                                              const Camera* camera, glm::vec2& localPoint) {
+  if (!rect || !rect->node()) return false;
+  rect->SyncChain();
+  const Node* n = rect->node();
+  if (!camera) {
+    // Overlay: world units are screen pixels, so the point is on the canvas plane already.
+    const glm::vec3 p = n->InverseTransformPoint({screenPoint.x, screenPoint.y, n->position().z});
+    localPoint = glm::vec2(p);
+    return true;
+  }
+  const Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
+  const glm::vec3 normal = n->TransformDirection({0, 0, 1});
+  const float along = glm::dot(ray.direction, normal);
+  if (std::abs(along) < 1e-6f) return false;
+  const float t = glm::dot(n->position() - ray.origin, normal) / along;
+  const glm::vec3 p = n->InverseTransformPoint(ray.GetPoint(t));
+  localPoint = glm::vec2(p);
+  return true;
+}
+
+bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform* rect, glm::vec2 screenPoint,
+                                                        const Camera* camera) {
+  glm::vec2 local;
+  if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
+  return rect->rect().Contains(local);
+}
+
+glm::vec2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const glm::vec3& world) {
+  if (!camera) return glm::vec2(world);
+  return glm::vec2(camera->WorldToScreenPoint(world));
+}
+
+// Every UI type registers here. The engine library is linked piecewise, and a type named only in
+// templates would otherwise be left out of the program; every UI type uses this file, so its
+// registrations always come along, and they pull in the types' own files.
+TIDY_REGISTER_COMPONENT(RectTransform)
+TIDY_REGISTER_COMPONENT(Canvas)
+TIDY_REGISTER_COMPONENT(CanvasScaler)
+TIDY_REGISTER_COMPONENT(GraphicRaycaster)
+TIDY_REGISTER_COMPONENT(CanvasGroup)
+TIDY_REGISTER_COMPONENT(Image)
+TIDY_REGISTER_COMPONENT(RawImage)
+TIDY_REGISTER_COMPONENT(Text)
+TIDY_REGISTER_COMPONENT(Outline)
+TIDY_REGISTER_COMPONENT(Button)
+TIDY_REGISTER_COMPONENT(ScrollRect)
+TIDY_REGISTER_COMPONENT(VerticalLayoutGroup)
+TIDY_REGISTER_COMPONENT(ContentSizeFitter)
+TIDY_REGISTER_COMPONENT(EventSystem)
+
+}  // namespace engine

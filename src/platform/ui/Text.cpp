@@ -1,0 +1,85 @@
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/Font.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/UiAtlas.h"
+#include "platform/ui/UiGeometry.h"
+
+namespace engine {
+
+namespace {
+
+ui::TextSettings Settings(const Text& t, const Rect& rect, int size) {
+  ui::TextSettings s;
+  s.size = static_cast<float>(size);
+  s.rect = rect;
+  s.alignment = t.alignment;
+  s.wrap = t.wrap;
+  s.richText = t.richText;
+  s.lineSpacing = t.lineSpacing;
+  return s;
+}
+
+}  // namespace
+
+int Text::resolvedFontSize() {
+  if (!bestFit) return std::max(1, fontSize);
+  return ui::BestFitSize(text_, Settings(*this, rectTransform()->rect(), fontSize), minSize, maxSize);
+}
+
+float Text::preferredWidth() const {
+  ui::TextSettings s = Settings(*this, Rect{}, std::max(1, fontSize));
+  s.wrap = false;
+  return ui::LayoutText(text_, s).width;
+}
+
+float Text::preferredHeight() {
+  return ui::LayoutText(text_, Settings(*this, rectTransform()->rect(), resolvedFontSize())).height;
+}
+
+void Text::Populate(std::vector<UiVertex>& out, float pixelsPerUnit) {
+  if (text_.empty()) return;
+  const int size = resolvedFontSize();
+  const ui::TextLayout layout = ui::LayoutText(text_, Settings(*this, rectTransform()->rect(), size));
+  ui::Font& font = ui::Font::Default();
+  ui::UiAtlas& atlas = ui::UiAtlas::Instance();
+  const float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;
+  // Glyphs are drawn at the pixel size they cover on screen, so they stay sharp at any scale.
+  const int pixels = std::clamp(static_cast<int>(std::lround(size * ppu)), 1, 256);
+  const float unit = static_cast<float>(size) / static_cast<float>(pixels);  // canvas units per glyph pixel
+  const glm::vec4 c = color_ * tint_;
+  for (const ui::LaidGlyph& g : layout.glyphs) {
+    if (!g.sprite.empty()) {
+      const ui::AtlasRegion& r = atlas.Sprite(g.sprite);
+      if (!r.ok) continue;
+      const float w = g.height * (r.height > 0 ? static_cast<float>(r.width) / r.height : 1.0f);
+      const float bottom = g.baseline + font.Descent(static_cast<float>(size)) * 0.6f;
+      // Inline pictures keep their own colours; only the label's opacity applies.
+      ui::AddQuad(out, {g.x, bottom}, {g.x + w, bottom + g.height}, r.uvMin, r.uvMax, {1, 1, 1, c.a});
+      continue;
+    }
+    const ui::GlyphImage& img = font.Glyph(g.codepoint, pixels);
+    if (!img.region.ok) continue;
+    // Pen positions snap to whole glyph pixels so stems land on pixel boundaries.
+    const float x = std::round(g.x / unit) * unit + img.left * unit;
+    const float y = std::round(g.baseline / unit) * unit + img.bottom * unit;
+    ui::AddQuad(out, {x, y}, {x + img.region.width * unit, y + img.region.height * unit}, img.region.uvMin,
+                img.region.uvMax, c);
+  }
+}
+
+void Text::Fields(FieldVisitor& v) {
+  Graphic::Fields(v);
+  v.Field("text", text_);
+  v.Field("fontSize", fontSize);
+  v.Field("alignment", alignment);
+  v.Field("wrap", wrap);
+  v.Field("richText", richText);
+  v.Field("bestFit", bestFit);
+  v.Field("minSize", minSize);
+  v.Field("maxSize", maxSize);
+  v.Field("lineSpacing", lineSpacing);
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "platform/ui/UiDrawList.h"
+
+#include "platform/ui/UiWalk.h"
+
+namespace engine::ui {
+
+namespace {
+
+void Append(UiDrawList& out, const RenderTexture* texture, const std::vector<UiVertex>& local, const glm::mat4& world,
+            glm::vec3 offset, float alpha) {
+  if (local.empty()) return;
+  if (out.batches.empty() || out.batches.back().texture != texture)
+    out.batches.push_back({texture, static_cast<int>(out.vertices.size()), 0});
+  for (const UiVertex& v : local) {
+    UiVertex w = v;
+    w.position = glm::vec3(world * glm::vec4(v.position + offset, 1.0f));
+    w.color.a *= alpha;
+    out.vertices.push_back(w);
+  }
+  out.batches.back().count += static_cast<int>(local.size());
+}
+
+}  // namespace
+
+void AppendCanvas(Canvas& canvas, UiDrawList& out) {
+  float ppu = canvas.scaleFactor();
+  if (canvas.renderMode == RenderMode::WorldSpace)
+    if (const auto* scaler = canvas.node()->GetComponent<CanvasScaler>()) ppu = scaler->dynamicPixelsPerUnit;
+  std::vector<UiVertex> local;
+  WalkGraphics(canvas, [&](Graphic* g, const GroupState& state) {
+    if (state.alpha <= 0.0f || g->color().a * g->tint().a <= 0.0f) return;
+    local.clear();
+    g->Populate(local, ppu);
+    if (local.empty()) return;
+    const glm::mat4& world = g->node()->localToWorldMatrix();
+    if (const Outline* o = g->node()->GetComponent<Outline>(); o && o->enabled()) {
+      const glm::vec2 d = o->effectDistance;
+      for (const glm::vec2 s : {glm::vec2(1, 1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(-1, -1)}) {
+        // Each vertex keeps its coverage (glyph edges), with the outline's colour.
+        std::vector<UiVertex> shadow = local;
+        for (UiVertex& v : shadow) {
+          const float a = o->useGraphicAlpha ? v.color.a : 1.0f;
+          v.color = glm::vec4(glm::vec3(o->effectColor), o->effectColor.a * a);
+        }
+        Append(out, g->texture(), shadow, world, glm::vec3(d * s, 0.0f), state.alpha);
+      }
+    }
+    Append(out, g->texture(), local, world, glm::vec3(0.0f), state.alpha);
+  });
+}
+
+}  // namespace engine::ui

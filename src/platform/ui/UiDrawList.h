@@ -1,0 +1,28 @@
+#pragma once
+// A canvas turned into triangles in world space, grouped into runs that share a texture: what the
+// renderer draws, and what tests can count.
+#include <vector>
+
+#include "platform/ui.h"
+
+namespace engine::ui {
+
+struct UiBatch {
+  const RenderTexture* texture = nullptr;  // nullptr: the UI atlas
+  int first = 0;                           // vertex index
+  int count = 0;
+};
+
+struct UiDrawList {
+  std::vector<UiVertex> vertices;
+  std::vector<UiBatch> batches;
+  void Clear() {
+    vertices.clear();
+    batches.clear();
+  }
+};
+
+// Appends the canvas's visible graphics (lay the canvas out first).
+void AppendCanvas(Canvas& canvas, UiDrawList& out);
+
+}  // namespace engine::ui

@@ -1,0 +1,80 @@
+#include <algorithm>
+
+#include "platform/ui.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<RectTransform*> LaidOutChildren(const Node* node) {
+  std::vector<RectTransform*> out;
+  for (std::size_t i = 0; i < node->childCount(); ++i) {
+    Node* c = node->child(i);
+    if (!c->activeSelf()) continue;
+    if (auto* r = c->GetComponent<RectTransform>()) out.push_back(r);
+  }
+  return out;
+}
+
+float PreferredHeightOf(RectTransform* child) {
+  Node* n = child->node();
+  if (auto* g = n->GetComponent<VerticalLayoutGroup>(); g && g->enabled()) return g->preferredHeight();
+  if (auto* t = n->GetComponent<Text>(); t && t->enabled()) return t->preferredHeight();
+  return child->rect().height;
+}
+
+float PreferredWidthOf(RectTransform* child) {
+  if (auto* t = child->node()->GetComponent<Text>(); t && t->enabled()) return t->preferredWidth();
+  return child->rect().width;
+}
+
+}  // namespace
+
+float VerticalLayoutGroup::preferredHeight() {
+  const auto children = LaidOutChildren(node());
+  float total = padding.z + padding.w;
+  for (RectTransform* c : children) total += childControlHeight ? PreferredHeightOf(c) : c->rect().height;
+  if (children.size() > 1) total += spacing * static_cast<float>(children.size() - 1);
+  return total;
+}
+
+void VerticalLayoutGroup::SetLayoutVertical() {
+  RectTransform* self = node()->GetOrAddComponent<RectTransform>();
+  const Rect r = self->rect();
+  const auto children = LaidOutChildren(node());
+  const float available = r.width - padding.x - padding.y;
+  std::vector<glm::vec2> sizes;
+  float total = 0;
+  for (RectTransform* c : children) {
+    glm::vec2 size = c->rect().size();
+    if (childControlWidth) size.x = childForceExpandWidth ? available : std::min(available, PreferredWidthOf(c));
+    if (childControlHeight) size.y = PreferredHeightOf(c);
+    sizes.push_back(size);
+    total += size.y;
+  }
+  if (children.size() > 1) total += spacing * static_cast<float>(children.size() - 1);
+  const float alignX = 0.5f * static_cast<float>(static_cast<int>(childAlignment) % 3);
+  const float alignY = 0.5f * static_cast<float>(static_cast<int>(childAlignment) / 3);
+  float y = padding.z + (r.height - padding.z - padding.w - total) * alignY;  // from the top edge down
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    RectTransform* c = children[i];
+    const glm::vec2 size = sizes[i];
+    const float x = padding.x + (available - size.x) * alignX;
+    c->anchorMin = c->anchorMax = glm::vec2(0.0f, 1.0f);
+    c->sizeDelta = size;
+    // Anchored to the parent's upper left corner; the child's pivot sits inside its own box.
+    c->SetAnchoredPosition({x + c->pivot.x * size.x, -(y + (1.0f - c->pivot.y) * size.y)});
+    y += size.y + spacing;
+  }
+}
+
+void VerticalLayoutGroup::Fields(FieldVisitor& v) {
+  v.Field("padding", padding);
+  v.Field("spacing", spacing);
+  v.Field("childAlignment", childAlignment);
+  v.Field("childControlWidth", childControlWidth);
+  v.Field("childControlHeight", childControlHeight);
+  v.Field("childForceExpandWidth", childForceExpandWidth);
+}
+
+}  // namespace engine
