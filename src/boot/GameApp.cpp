@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/tween.h"
+#include "ui/form/UI.h"
 
 namespace K537_Game {
 
@@ -45,6 +46,8 @@ GameApp::GameApp(const GameOptions& options, engine::Backend* backend) {
   engine::Node* managerObject = scene_->CreateNode("GameManager");
   managerObject->AddComponent<engine::NavMeshSurface>();
   managerObject->AddComponent<GameManager>();
+  // The form manager: the scene's own when it has one; it is the service the boot opens forms with.
+  UI::Instance();
 }
 
 GameApp::~GameApp() {

@@ -1,7 +1,7 @@
 #pragma once
 // The question the input reader asks of the UI: does a pointer at this screen point lie over a UI
-// element that takes pointer input? The UI registers an answerer; with none registered, every touch
-// counts as a world touch, so the game stays playable without screens.
+// element that takes pointer input? Without an answerer registered here the UI's event system is
+// asked; without one of those either, every touch counts as a world touch.
 #include <glm/glm.hpp>
 
 class IPointerOverUI {

@@ -5,6 +5,7 @@
 #include "platform/input.h"
 #include "platform/loop.h"
 #include "platform/resources.h"
+#include "platform/ui.h"
 #include "presentation/input/IPointerOverUI.h"
 
 TIDY_REGISTER_COMPONENT(TouchScreen)
@@ -114,11 +115,13 @@ void TouchScreen::TouchEnd(const glm::vec3& p) {
 }
 
 bool TouchScreen::IsPointerOverUI() {
-  IPointerOverUI* ui = IPointerOverUI::Current();
-  if (!ui) return false;
-  if (Input::isHandheld()) {
-    const engine::Touch first = Input::GetTouch(0);
-    return ui->IsPointerOverUI(first.position, first.fingerId);
+  const bool handheld = Input::isHandheld();
+  const engine::Touch first = Input::GetTouch(0);
+  if (IPointerOverUI* answerer = IPointerOverUI::Current()) {
+    return handheld ? answerer->IsPointerOverUI(first.position, first.fingerId)
+                    : answerer->IsPointerOverUI(glm::vec2(Input::mousePosition()), IPointerOverUI::kMouse);
   }
-  return ui->IsPointerOverUI(glm::vec2(Input::mousePosition()), IPointerOverUI::kMouse);
+  engine::EventSystem* events = engine::EventSystem::current();
+  if (!events) return false;
+  return events->IsPointerOverUI(handheld ? first.fingerId : engine::EventSystem::kMousePointer);
 }

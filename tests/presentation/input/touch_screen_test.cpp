@@ -2,6 +2,7 @@
 
 #include "InputFixture.h"
 #include "platform/clock.h"
+#include "platform/ui.h"
 #include "presentation/input/TouchScreen.h"
 
 using engine::Input;
@@ -81,6 +82,26 @@ TEST_F(TouchScreenTest, WithoutAnAnswererEveryTouchIsInTheWorld) {
   Press({300, 1250});
   Frames();
   EXPECT_EQ(Take(), (Events{"TouchStart(300,1250)", "TouchStartWithOutUI(300,1250)"}));
+}
+
+TEST_F(TouchScreenTest, WithoutAnAnswererTheUIsEventSystemTellsWhatIsOverTheUI) {
+  IPointerOverUI::Register(nullptr);
+  scene.CreateNode("EventSystem")->AddComponent<engine::EventSystem>();
+  engine::Node* canvas = scene.CreateNode("Canvas");
+  canvas->AddComponent<engine::RectTransform>();
+  canvas->AddComponent<engine::Canvas>();  // an overlay: canvas units are screen pixels
+  canvas->AddComponent<engine::GraphicRaycaster>();
+  engine::Node* panel = scene.CreateNode("Panel", canvas);
+  panel->AddComponent<engine::RectTransform>()->sizeDelta = {200, 200};  // centred on (375, 667)
+  panel->AddComponent<engine::Image>();
+  Press({375, 667});
+  Frames();
+  Release({375, 667});
+  Frames();
+  EXPECT_EQ(Take(), (Events{"TouchStart(375,667)", "TouchEnd(375,667)"}));
+  Press({50, 60});
+  Frames();
+  EXPECT_EQ(Take(), (Events{"TouchStart(50,60)", "TouchStartWithOutUI(50,60)"}));
 }
 
 TEST_F(TouchScreenTest, AClickWithinOneFrameStartsBeforeItEnds) {

@@ -1,0 +1,70 @@
+#include "ui/hud/UIMain.h"
+
+#include <algorithm>
+
+#include "core/events/EventManager.h"
+#include "platform/resources.h"
+#include "ui/form/FormRegistry.h"
+#include "ui/form/UI.h"
+#include "ui/form/UICanvas.h"
+
+TIDY_REGISTER_COMPONENT(UIMain)
+TIDY_REGISTER_FORM(UIMain)
+
+void UIMain::Awake() {
+  BaseUI::Awake();
+  if (!control || !MoveNode) ErrLog("the joystick's control or MoveNode is not set; the hero cannot be steered by touch");
+  RegEvent(EventEnum::TouchStartWithOutUI, [this](const glm::vec3& p) { OnTouchStart(p); });
+  RegEvent(EventEnum::TouchMoveWithOutUI, [this](const glm::vec3& p) { OnTouchMove(p); });
+  RegEvent(EventEnum::TouchEnd, [this](const glm::vec3& p) { OnTouchEnd(p); });
+}
+
+void UIMain::Fields(engine::FieldVisitor& v) {
+  BaseUI::Fields(v);
+  v.Field("control", control);
+  v.Field("MoveNode", MoveNode);
+}
+
+void UIMain::OnShow(const std::vector<std::any>&) {
+  if (control) control->node()->SetActive(false);
+}
+
+void UIMain::OnClick(std::string name) {
+  IFormService* forms = IFormService::Current();
+  if ((name == "btnSpin" || name == "btnShop") && forms) {
+    forms->ShowForm(name == "btnSpin" ? "UISpin" : "UIShop", {});
+    return;
+  }
+  BaseUI::OnClick(std::move(name));
+}
+
+bool UIMain::ToLocal(engine::RectTransform* rect, const glm::vec3& p, glm::vec2& local) const {
+  const engine::Camera* camera = uiCanvas && uiCanvas->canvas ? uiCanvas->canvas->EventCamera() : nullptr;
+  return engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, glm::vec2(p), camera, local);
+}
+
+void UIMain::OnTouchStart(const glm::vec3& p) {
+  if (!control || !MoveNode) return;
+  control->node()->SetActive(true);
+  glm::vec2 local(0.0f);
+  if (ToLocal(rectTransform, p, local)) control->node()->SetLocalPosition({local, 0.0f});
+  if (ToLocal(control, p, local)) MoveNode->node()->SetLocalPosition({local, 0.0f});
+}
+
+void UIMain::OnTouchMove(const glm::vec3& p) {
+  if (!control || !MoveNode) return;
+  glm::vec2 v(0.0f);
+  if (!ToLocal(control, p, v)) return;
+  const float reach = (control->width() - MoveNode->width()) / 2;
+  const float length = glm::length(v);
+  // A finger back on its start point must stop the hero, but the screen-to-canvas conversion leaves
+  // about a thousandth of a unit of noise; a hundredth of a canvas pixel is still no real drag.
+  const glm::vec2 d = length > kDeadZone ? v / length : glm::vec2(0.0f);
+  MoveNode->node()->SetLocalPosition({d * std::min(length, reach), 0.0f});
+  EventManager::Instance().EmitEvent(EventEnum::Character_Move, d);
+}
+
+void UIMain::OnTouchEnd(const glm::vec3&) {
+  if (control) control->node()->SetActive(false);
+  EventManager::Instance().EmitEvent(EventEnum::Character_Move, glm::vec2(0.0f));
+}
