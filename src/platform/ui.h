@@ -248,7 +248,7 @@ TIDY_ENUM_NAMES(FillMethod, Horizontal, Vertical, Radial360)
 // from the bottom (vertical, 0) or top (1); radial 360 sweeps from the top (fillOrigin 2; 0 bottom,
 // 1 right, 3 left), clockwise unless fillClockwise is false. Sliced: the border (left, bottom, right,
 // top, sprite pixels) keeps its size and the middle stretches. A sprite that cannot be read logs one
-// line and draws as plain colour.
+// line and draws as plain colour. Templates name the kind "imageType" ("type" names the component).
 class Image : public Graphic {
   TIDY_COMPONENT("Image")
 

@@ -126,7 +126,7 @@ void Image::Populate(std::vector<UiVertex>& out, float /*pixelsPerUnit*/) {
 void Image::Fields(FieldVisitor& v) {
   Graphic::Fields(v);
   v.Field("sprite", sprite);
-  v.Field("type", type);
+  v.Field("imageType", type);  // "type" names the component in templates
   v.Field("fillMethod", fillMethod);
   v.Field("fillAmount", fillAmount);
   v.Field("fillOrigin", fillOrigin);
