@@ -269,13 +269,17 @@ void ApplyNode(const json& j, Node& node, const std::string& file, const std::st
       bad("children", "expected an array");
     } else {
       int index = 0;
+      // Only children that came from a base template can be refined; siblings written here are
+      // all new, even when two share a name.
+      const std::size_t inherited = node.childCount();
       for (auto& ch : *it) {
         std::string cwhere = where + ".children[" + std::to_string(index++) + "]";
-        // A child with the name of an existing child (from a base template) refines it.
+        // A child with the name of an inherited child refines it.
         Node* existing = nullptr;
         if (ch.is_object() && ch.contains("name") && ch["name"].is_string() && !ch.contains("template"))
-          existing = node.Find(ch["name"].get<std::string>());
-        if (existing && existing->parent() == &node) {
+          for (std::size_t i = 0; i < inherited && !existing; ++i)
+            if (node.child(i)->name() == ch["name"].get<std::string>()) existing = node.child(i);
+        if (existing) {
           ApplyNode(ch, *existing, file, cwhere, depth + 1, deferred);
           continue;
         }

@@ -82,6 +82,14 @@ TEST_F(TemplateTest, TemplatesExtendTemplates) {
   EXPECT_FLOAT_EQ(m->speed, 3);
   EXPECT_EQ(m->count, 7);
   EXPECT_EQ(m->bag, t->Find("Bag")) << "a base template's reference points into the derived copy";
+
+  // Siblings written in one file stay separate even with one name; only inherited ones are refined.
+  Write("Prefabs/Rows.json", R"({ "template": "Prefabs/Base",
+                                  "children": [ { "name": "Bag", "tag": "Refined" }, { "name": "row" }, { "name": "row" } ] })");
+  const Node* rows = Resources::LoadTemplate("Prefabs/Rows");
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(rows->childCount(), 3u);
+  EXPECT_EQ(rows->Find("Bag")->tag(), "Refined");
 }
 
 TEST_F(TemplateTest, BadInputIsNamedAndSurvived) {
