@@ -69,6 +69,13 @@ void ApplyTouch(const Touch& t) {
   }
 }
 
+bool EndsATouchThatBeganThisFrame(const Touch& t) {
+  if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return false;
+  auto& touches = S().touches;
+  auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& x) { return x.fingerId == t.fingerId; });
+  return it != touches.end() && it->phase == TouchPhase::Began;
+}
+
 }  // namespace
 
 bool Input::GetMouseButton(int b) { return b >= 0 && b < kButtons && S().buttons[b].held; }
@@ -114,7 +121,12 @@ void Input::BeginFrame() {
   std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : s.touches) t.phase = TouchPhase::Stationary;
 
+  std::vector<Event> later;
   for (const Event& e : s.queue) {
+    if (!later.empty()) {
+      later.push_back(e);  // keeps the order of what follows a postponed lift
+      continue;
+    }
     if (auto* b = std::get_if<MouseButtonEvent>(&e)) {
       if (b->button >= 0 && b->button < kButtons) Press(s.buttons[b->button], b->down);
     } else if (auto* m = std::get_if<MouseMoveEvent>(&e)) {
@@ -124,10 +136,16 @@ void Input::BeginFrame() {
     } else if (auto* k = std::get_if<KeyEvent>(&e)) {
       Press(s.keys[static_cast<int>(k->key)], k->down);
     } else if (auto* t = std::get_if<TouchEvent>(&e)) {
+      if (EndsATouchThatBeganThisFrame(t->touch)) {
+        // A tap that begins and lifts between two frames would otherwise only ever say Ended: its
+        // Began would be lost. The lift waits for the next frame.
+        later.push_back(e);
+        continue;
+      }
       ApplyTouch(t->touch);
     }
   }
-  s.queue.clear();
+  s.queue = std::move(later);
 }
 
 void Input::Reset() {

@@ -186,6 +186,18 @@ TEST(Input, InjectedEdgesLastOneFrame) {
   EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Ended);
   Input::BeginFrame();
   EXPECT_EQ(Input::touchCount(), 0);
+
+  // A tap that begins and lifts between two frames is seen beginning, then ending the frame after.
+  Input::InjectTouch(4, {1, 2}, engine::TouchPhase::Began);
+  Input::InjectTouch(4, {1, 2}, engine::TouchPhase::Ended);
+  Input::BeginFrame();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Began);
+  Input::BeginFrame();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+  Input::BeginFrame();
+  EXPECT_EQ(Input::touchCount(), 0);
   Input::Reset();
 }
 
