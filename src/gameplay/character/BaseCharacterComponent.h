@@ -6,6 +6,9 @@
 //
 // Two counts live side by side: the model's list of collected kinds is the truth (capacity, full
 // bag, gold); bagRubbishList is only what shows, bounded by BagPosConfig's slots.
+//
+// The pool hooks and the bag interface are virtual bases: the hero is also made from a template row
+// (another pooled object) and its task machine sees it through an interface that extends the bag's.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +26,7 @@
 #include "gameplay/level/WalkGroundComponent.h"
 #include "gameplay/rubbish/RubbishComponent.h"
 #include "gameplay/rubbish/RubbishConfig.h"
+#include "gameplay/rubbish/RubbishFsmSystem.h"
 #include "gameplay/trashcan/TrashCanComponent.h"
 #include "model/buff/BuffType.h"
 #include "platform/camera.h"
@@ -32,7 +36,7 @@
 namespace K537_Game {
 
 template <class T>
-class BaseCharacterComponent : public DataMonBehaviour<T*>, public IPool, public IBagUIInter {
+class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool, public virtual IBagUIInter {
   using Base = DataMonBehaviour<T*>;
 
  public:
@@ -86,9 +90,13 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public IPool, public
     capacityText = model ? TextFormat::Format("{0}/{1}", model->BagRubbishCount(), model->BagCapacity()) : "/";
   }
 
+  // Refuses a full bag, and a piece that is no longer on the ground by its machine's own state: the
+  // RubbishState property lags a frame, so two carriers touching one piece in the same frame would
+  // both see it lying there and count it twice.
   void GetRubbish(RubbishComponent* rubbish) override {
     T* model = this->Data();
-    if (!rubbish || !model) return;
+    if (!rubbish || !model || model->BagCapacityIsMax()) return;
+    if (!rubbish->Fsm() || rubbish->Fsm()->Id() != RubbishState::BeCollect) return;
     model->GetRubbish(rubbish->RubbishID());
     RefreshCapacityInfo();
     rubbish->BeCollect(this);
