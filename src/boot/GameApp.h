@@ -22,9 +22,8 @@ struct GameOptions {
   std::optional<std::uint64_t> seed;    // replayable runs
   std::optional<double> clockOffsetSeconds;
   std::string logFile;                  // empty: no log file
-  // The scene asset laid out around the GameManager object. Until the town is laid out, the
-  // renderer's test scene (ground, a house, a trash can) stands in for it; empty: none.
-  std::string scenePath = "Scenes/RenderTest";
+  // The scene asset laid out around the GameManager object; empty: none.
+  std::string scenePath = "Scenes/Town";
 };
 
 class GameApp {

@@ -14,6 +14,7 @@
 #include "gameplay/trashcan/TrashCanComponent.h"
 #include "model/player/PlayerManager.h"
 #include "platform/resources.h"
+#include "support/log_capture.h"
 
 using namespace K537_Game;
 
@@ -134,7 +135,9 @@ TEST_F(CarrierTest, RecyclingACarrierReturnsItsStackButKeepsItsCount) {
 
 TEST_F(CarrierTest, ReleasingWithoutACanKeepsThePieceInTheBag) {
   carrier->GetRubbish(Spawn(1)[0]);
+  LogCapture logs;
   carrier->ConvertRubbish(nullptr);
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "no trash can to release into"));
   EXPECT_EQ(hero->BagRubbishCount(), 1);
   EXPECT_EQ(carrier->StackCount(), 1u);
 }

@@ -144,7 +144,7 @@ TEST_F(RubbishLifeTest, APieceHandedOutAgainLiesAsItWasFirstMade) {
   Frames(40);  // the shrink of its last life would have ended by now
   EXPECT_EQ(piece->RubbishState(), RubbishState::BeCollect);
   EXPECT_EQ(piece->node()->parent(), ground);
-  EXPECT_EQ(piece->node()->localScale(), glm::vec3(1.0f));
+  EXPECT_EQ(piece->node()->localScale(), engine::Resources::LoadTemplate("Prefabs/Rubbish/Can")->localScale());
   EXPECT_TRUE(engine::Approximately(piece->Model()->localPosition(), modelPos));
   EXPECT_TRUE(engine::Approximately(piece->Model()->localEulerAngles(), modelAngles));
   EXPECT_TRUE(piece->Collider()->enabled());
