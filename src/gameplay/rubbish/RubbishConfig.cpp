@@ -37,7 +37,10 @@ BasePoolComponent* RubbishConfig::FindPool(int id) const {
 
 RubbishComponent* RubbishConfig::GetRandomNode(engine::Node* parent) {
   if (poolKeys.empty()) {
-    LogClass::ErrLog("no rubbish pool: InitPool has not run or no row has a usable template", kFullTypeName);
+    // Every level asks again each frame; one line says it all.
+    if (!reportedNoPool)
+      LogClass::ErrLog("no rubbish pool: InitPool has not run or no row has a usable template", kFullTypeName);
+    reportedNoPool = true;
     return nullptr;
   }
   return GetNode(poolKeys[engine::Random::Range(0, static_cast<int>(poolKeys.size()))], parent);

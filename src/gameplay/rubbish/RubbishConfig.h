@@ -43,6 +43,7 @@ class RubbishConfig : public BaseConfigurationTable<RubbishConfigInfo> {
   BasePoolComponent* FindPool(int id) const;
 
   std::vector<int> poolKeys;
+  bool reportedNoPool = false;
 };
 
 }  // namespace K537_Game

@@ -144,6 +144,7 @@ TEST_F(LevelComponentTest, WithoutAnyPoolTheRefillStopsForTheFrame) {
   Frames(2);
   EXPECT_TRUE(level->rubbishComponentList.empty());
   EXPECT_EQ(level->GetRandomRubbish(), nullptr);
+  EXPECT_EQ(logs.Count(engine::log::Level::Error), 1) << "one line, not one per frame";
   EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "no rubbish pool"));
 }
 
