@@ -8,7 +8,10 @@
 #include "core/save/LocalSave.h"
 #include "core/timer/TimerManager.h"
 #include "gameplay/config/GameGeneral.h"
+#include "gameplay/hero/WorkerPrefabConfig.h"
 #include "gameplay/rubbish/RubbishConfig.h"
+#include "gameplay/scene/ModelScene.h"
+#include "gameplay/trashcan/TrashConfig.h"
 #include "model/buff/BuffManager.h"
 #include "model/player/PlayerManager.h"
 #include "model/world/WorldManager.h"
@@ -46,6 +49,14 @@ BootSteps MakeBootSteps() {
       {"RubbishConfig.InitPool", [] {
          if (RubbishConfig* rubbish = ConfigManager::GetConfig<RubbishConfig>()) rubbish->InitPool();
        }},
+      {"TrashConfig.InitPool", [] {
+         if (TrashConfig* cans = ConfigManager::GetConfig<TrashConfig>()) cans->InitPool();
+       }},
+      {"WorkerPrefabConfig.InitPool", [] {
+         if (WorkerPrefabConfig* heroes = ConfigManager::GetConfig<WorkerPrefabConfig>()) heroes->InitPool();
+       }},
+      // The model hands its objects to the scene through the gameplay's pools and tables.
+      {"IModelScene.Register", [] { IModelScene::Register(&ModelScene::Instance()); }},
       // The transform argument is not used: the scene root is found in the scene or made from its template.
       {"WorldManager.LoadComponent", [] { WorldManager::Instance().LoadComponent(nullptr); }},
       {"RefreshNavMeshSurface", [] {

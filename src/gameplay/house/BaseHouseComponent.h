@@ -5,6 +5,7 @@
 #include "core/component/DataMonBehaviour.h"
 #include "core/pool/NodePoolManager.h"
 #include "gameplay/common/SceneNavMesh.h"
+#include "gameplay/level/WalkGroundComponent.h"
 #include "gameplay/unlock/UnlockComponent.h"
 #include "model/house/BaseHouse.h"
 #include "model/scene/IHouseView.h"
@@ -21,6 +22,7 @@ class BaseHouseComponent : public DataMonBehaviour<T*>, public IHouseView<T> {
   engine::Node* UI = nullptr;        // the pad
 
   UnlockComponent* unlockComponent = nullptr;
+  std::vector<WalkGroundComponent*> walkGroundComponents;  // every patch in the house's area
 
   void LoadData(T* house) override { Base::LoadData(house); }
   // Arguments are not used.
@@ -40,6 +42,9 @@ class BaseHouseComponent : public DataMonBehaviour<T*>, public IHouseView<T> {
   void Awake() override {
     Base::Awake();
     unlockComponent = this->node()->template GetComponentInChildren<UnlockComponent>(true);
+    // No rubbish is ever spawned inside a house's area, open or not, whatever the designer set.
+    walkGroundComponents = this->node()->template GetComponentsInChildren<WalkGroundComponent>(true);
+    for (WalkGroundComponent* patch : walkGroundComponents) patch->CanCreateRubbish = false;
     this->RegEvent(EventEnum::RefreshHouseCostProgress, [this](int worldID, UnlockType type) {
       RefreshHouseCostProgress(worldID, type);
     });

@@ -1,0 +1,120 @@
+#include "gameplay/hero/HumTaskFsmSystem.h"
+
+#include "core/IFormService.h"
+#include "gameplay/character/Tags.h"
+#include "gameplay/common/GuideGate.h"
+#include "gameplay/hero/AdGetItem.h"
+#include "gameplay/hero/HumanCollectingState.h"
+#include "gameplay/hero/HumanTaskOutRubbishState.h"
+#include "gameplay/hero/HumanUnlockState.h"
+#include "gameplay/house/EmployHouseComponent.h"
+#include "gameplay/house/ItemHouseComponent.h"
+#include "gameplay/house/OpenUIComponent.h"
+#include "gameplay/house/TrashCanHouseComponent.h"
+#include "gameplay/level/WalkGroundComponent.h"
+#include "gameplay/rubbish/RubbishComponent.h"
+#include "model/player/PlayerManager.h"
+#include "model/world/WorldManager.h"
+#include "platform/physics.h"
+
+namespace K537_Game {
+
+std::unique_ptr<HumTaskFsmSystem> HumTaskFsmSystem::CreateHumanTakeFsm(IHumanTaskInter* human) {
+  auto fsm = std::make_unique<HumTaskFsmSystem>(human);
+  fsm->Add(std::make_shared<HumanCollectingState>(fsm.get()));
+  fsm->Add(std::make_shared<HumanTaskOutRubbishState>(fsm.get()));
+  fsm->Add(std::make_shared<HumanUnlockState>(fsm.get()));
+  fsm->Enable(HumanCollectState::Collecting);
+  return fsm;
+}
+
+IUnlockInter* HumTaskFsmSystem::UnlockTarget(const WalkGroundComponent* patch) {
+  if (!patch || patch->unlockType == UnlockType::None) return nullptr;
+  WorldManager& worlds = WorldManager::Instance();
+  const int w = patch->worldID;
+  if (patch->unlockType == UnlockType::UnlockWorld) {
+    // The next world is asked directly: asking for a world that does not exist would log a miss
+    // every frame the hero stands on the last world's pad.
+    auto next = worlds.Dict().find(w + 1);
+    WorldInfo* world = next == worlds.Dict().end() ? nullptr : next->second.get();
+    return world && !world->IsUnlock() ? world : nullptr;
+  }
+  auto found = worlds.Dict().find(w);
+  WorldInfo* world = found == worlds.Dict().end() ? nullptr : found->second.get();
+  if (!world) return nullptr;
+  BaseHouse* house = nullptr;
+  switch (patch->unlockType) {
+    case UnlockType::UnlockHire: house = &world->GetEmployHouse(); break;
+    case UnlockType::UnlockTrash: house = &world->GetTrashCanHouse(); break;
+    case UnlockType::UnlockItem: house = &world->GetItemHouse(); break;
+    default: break;
+  }
+  return house && !house->IsUnlock() ? house : nullptr;
+}
+
+bool HumTaskFsmSystem::CanUnlock(const WalkGroundComponent* patch) {
+  if (!UnlockTarget(patch)) return false;
+  // The tutorial walks the player to the employ house first; every other pad waits for its end.
+  return patch->unlockType == UnlockType::UnlockHire || GuideGate::IsGuideOver();
+}
+
+bool HumTaskFsmSystem::CheckTransferState(HumanCollectState& id) {
+  engine::Node* ahead = human->GetForwardTouchTag();
+  if (ahead && ahead->CompareTag(TagName(Tags::TrashCan))) {
+    id = HumanCollectState::TaskOutRubbish;
+  } else if (PlayerInfo::PlayerManager::Instance().GoldInterface().Gold() >= 1 &&
+             CanUnlock(human->GetWalkGroundComponent())) {
+    id = HumanCollectState::Unlock;
+  } else {
+    id = HumanCollectState::Collecting;
+  }
+  return id != Id();
+}
+
+void HumTaskFsmSystem::OnTriggerEnter(engine::Collider& other) {
+  engine::Node* area = other.node();
+  if (!area) return;
+  if (other.CompareTag(TagName(Tags::OpenUI))) {
+    OpenHouseForm(*area);
+  } else if (other.CompareTag(TagName(Tags::GameController))) {
+    if (AdGetItem* item = area->GetComponentInParent<AdGetItem>()) human->ChangeItem(item);
+    else WarnLog("a tool pickup without AdGetItem: " + area->Path());
+  }
+
+  if (Id() != HumanCollectState::Collecting || !other.CompareTag(TagName(Tags::Rubbish))) return;
+  if (human->BagCapacityIsMax()) {
+    human->ShowBagMaxEffect();
+    return;
+  }
+  RubbishComponent* piece = area->GetComponentInParent<RubbishComponent>();
+  if (piece && piece->RubbishState() == RubbishState::BeCollect) human->GetRubbish(piece);
+}
+
+void HumTaskFsmSystem::OpenHouseForm(engine::Node& area) {
+  auto* openUI = area.GetComponent<OpenUIComponent>();
+  if (!openUI) return;
+  const char* form = nullptr;
+  std::any house;
+  switch (openUI->openUIType) {
+    case OpenUIType::TrashCan:
+      if (auto* c = area.GetComponentInParent<TrashCanHouseComponent>(); c && c->Data()) form = "UITrashInfo", house = c->Data();
+      break;
+    case OpenUIType::Item:
+      if (auto* c = area.GetComponentInParent<ItemHouseComponent>(); c && c->Data()) form = "UIItemInfo", house = c->Data();
+      break;
+    case OpenUIType::Employ:
+      if (auto* c = area.GetComponentInParent<EmployHouseComponent>(); c && c->Data()) form = "UIHireWork", house = c->Data();
+      break;
+    default:
+      return;
+  }
+  // A panel without its house would show nothing true; the area is mis-placed in the scene.
+  if (!form) {
+    WarnLog("an open-UI area outside a house that is bound to its model: " + area.Path());
+    return;
+  }
+  if (IFormService* forms = IFormService::Current()) forms->ShowForm(form, {house});
+  else Log(std::string("no form manager: ") + form + " is not shown");
+}
+
+}  // namespace K537_Game

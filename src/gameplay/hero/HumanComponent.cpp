@@ -1,0 +1,203 @@
+#include "gameplay/hero/HumanComponent.h"
+
+#include "core/IFormService.h"
+#include "core/text/TimeSpanText.h"
+#include "gameplay/common/RewardAdGate.h"
+#include "gameplay/hero/AdGetItem.h"
+#include "gameplay/hero/HumTaskFsmSystem.h"
+#include "gameplay/hero/WorkerPrefabConfig.h"
+#include "model/world/WorldManager.h"
+#include "platform/animation.h"
+#include "platform/effects.h"
+#include "platform/navigation.h"
+#include "platform/resources.h"
+#include "platform/ui.h"
+#include "presentation/camera/CharacterCamera.h"
+#include "presentation/camera/FollowComponent.h"
+
+namespace K537_Game {
+
+TIDY_REGISTER_COMPONENT(HumanComponent)
+
+namespace {
+
+constexpr const char* kLineMaterial = "Sprites/Default";
+constexpr const char* kToolAdReason = "AddBattery";
+const glm::vec4 kFlashColor{1.0f, 0.0f, 0.0f, 1.0f};
+
+// The label's parts may carry UI labels; the strings are kept on the hero either way.
+void ShowText(engine::Node* node, const std::string& text) {
+  if (auto* label = node ? node->GetComponent<engine::Text>() : nullptr) label->SetText(text);
+}
+
+}  // namespace
+
+void HumanComponent::Init(const WorkerPrefabConfigInfo& config) {
+  configInfo = &config;
+  movement.Move_Deviation_Angle = config.ItemID == kCartItemID ? kCartDeviationAngle : HumanMovement::kDefaultDeviationAngle;
+}
+
+void HumanComponent::Awake() {
+  Base::Awake();
+  RegEvent(EventEnum::Character_Move, [this](const glm::vec2& direction) { movement.PlayerInput = direction; });
+  RegEvent(EventEnum::ClientCharacterLevelUp, [this] {
+    RefreshCapacityInfo();
+    if (IFormService* forms = IFormService::Current()) forms->ShowForm(kUpgradeForm, {});
+  });
+  movement.self = node();
+  movement.box = box;
+  movement.agent = node()->GetComponent<engine::NavMeshAgent>();
+  movement.animator = node()->GetComponentInChildren<engine::Animator>(true);
+  if (engine::Scene* s = node()->scene()) line = s->FindComponent<engine::LineRenderer>(true);
+  if (line && line->material.empty()) line->material = kLineMaterial;
+  if (auto* label = bagCapacity ? bagCapacity->GetComponent<engine::Text>() : nullptr) initColor = label->color();
+  capacityColor = initColor;
+}
+
+void HumanComponent::InitData(const std::vector<std::any>& args) {
+  FollowWithCamera();
+  if (!args.empty())
+    if (auto* at = std::any_cast<glm::vec3>(&args[0])) {
+      // Off the mesh (a scene without one yet) the hero is still put where it belongs.
+      if (!movement.agent || !movement.agent->Warp(*at)) node()->SetPosition(*at);
+    }
+  RefreshCapacityInfo();
+  humFsmSystem = HumFsmSystem::CreateHumanMoveFsm(this);
+  auto tasks = HumTaskFsmSystem::CreateHumanTakeFsm(this);
+  taskFsm = tasks.get();
+  humTaskFsmSystem = std::move(tasks);
+  stateId = humFsmSystem->Id();
+  humanCollectState = taskFsm->Id();
+}
+
+void HumanComponent::FollowWithCamera() {
+  engine::Scene* s = node()->scene();
+  if (!s) return;
+  auto* follow = s->FindComponent<FollowComponent>(true);
+  if (!follow) follow = s->CreateNode("Follow")->AddComponent<FollowComponent>();
+  follow->followNode = node();
+  if (auto* camera = s->FindComponent<CharacterCamera>(true)) {
+    camera->followComponent = follow;
+    camera->CheckPos();
+  }
+}
+
+float HumanComponent::Speed() const {
+  HeroInfo* hero = Data();
+  return hero ? hero->MoveSpeed() : 0.0f;
+}
+
+bool HumanComponent::IsCanWalk() { return movement.IsCanWalk(Speed(), HeroInfo::CanWalkTags); }
+
+void HumanComponent::RefreshMovePos() { movement.RefreshMovePos(Speed(), engine::Time::deltaTime()); }
+
+engine::Node* HumanComponent::GetForwardTouchTag() {
+  engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
+  if (!physics) return nullptr;
+  engine::Node* self = node();
+  const float ahead = (box ? box->size.z : 0.0f) * 0.5f + kForwardProbeMargin;
+  const glm::vec3 point = self->position() + self->forward() * ahead;
+  auto hit = physics->Raycast(point + self->up() * kForwardProbeHeight, -self->up());
+  return hit ? hit->node : nullptr;
+}
+
+void HumanComponent::SetCapacityColor(const glm::vec4& color) {
+  capacityColor = color;
+  if (auto* label = bagCapacity ? bagCapacity->GetComponent<engine::Text>() : nullptr) label->SetColor(color);
+}
+
+void HumanComponent::ShowBagMaxEffect() {
+  // A new flash starts from the resting colour rather than from wherever the last one stood.
+  flash.Kill();
+  SetCapacityColor(initColor);
+  auto colour = [this](const glm::vec4& to) {
+    return engine::Tweens::To<glm::vec4>([this] { return capacityColor; },
+                                         [this](const glm::vec4& c) { SetCapacityColor(c); }, to, kFlashSeconds)
+        .LinkTo(this);
+  };
+  flash = engine::Tweens::NewSequence();
+  flash.Append(colour(kFlashColor)).Append(colour(initColor));
+  flash.SetLoops(2);
+  flash.LinkTo(this);
+}
+
+void HumanComponent::ChangeItem(AdGetItem* item) {
+  HeroInfo* hero = Data();
+  if (!item || !hero || item->itemID == hero->UsingItemID()) return;
+  const int itemID = item->itemID;
+  engine::Weak<HumanComponent> self(this);
+  RewardAdGate::ShowRewardAd(kToolAdReason, true, [self, itemID] {
+    // The body may have been swapped while the advertisement played; the model is what counts.
+    if (HumanComponent* hero = self.Get(); hero && hero->Data()) hero->Data()->ChangeItem(itemID);
+    else if (HeroInfo* model = WorldManager::Instance().ClientCharacter()) model->ChangeItem(itemID);
+  });
+}
+
+void HumanComponent::RefreshCapacityInfo() {
+  Base::RefreshCapacityInfo();
+  ShowText(bagCapacity, capacityText);
+  HeroInfo* hero = Data();
+  if (!hero) return;
+  if (jindutiao) jindutiao->SetActive(true);
+  const std::int64_t need = hero->UpLevelExp();
+  const std::int64_t have = hero->CurrentExp();
+  levelText = TextFormat::Format("{0}", hero->Level());
+  expFill = need > 0 ? static_cast<float>(static_cast<double>(have) / static_cast<double>(need)) : 1.0f;
+  expText = TextFormat::Format("{0}/{1}", have, need);
+  ShowText(lb_level, levelText);
+  ShowText(lb_exp, expText);
+  if (auto* fill = expProgress ? expProgress->GetComponent<engine::Image>() : nullptr) fill->fillAmount = expFill;
+}
+
+void HumanComponent::RefreshItemTime() {
+  HeroInfo* hero = Data();
+  const bool hasTool = hero->UsingItemID() != 0;
+  if (lb_time) lb_time->SetActive(hasTool);
+  if (!hasTool) return;
+  const std::int64_t left = hero->LeftTime();
+  timeText = left > 0 ? TimeSpanText::HhMmSs(left) : std::string();
+  ShowText(lb_time, timeText);
+}
+
+bool HumanComponent::ReplaceBody(HeroInfo* hero) {
+  const int wanted = hero->UsingItemID();
+  auto* table = ConfigManager::GetConfig<WorkerPrefabConfig>();
+  const std::string key = PoolKey::Join({wanted});
+  BasePoolComponent* pool = nullptr;
+  if (table && table->tableInfoDict.contains(key))
+    if (auto it = table->poolDict.find(key); it != table->poolDict.end()) pool = it->second.Get();
+  if (!pool || !pool->copyTemplate()) {
+    if (missingBodyItemID != wanted) ErrLog(TextFormat::Format("no hero template for tool {0}: the body stays", wanted));
+    missingBodyItemID = wanted;
+    return false;
+  }
+  hero->LoadComponent(nullptr);
+  return true;
+}
+
+void HumanComponent::Update() {
+  Base::Update();
+  HeroInfo* hero = Data();
+  if (!hero || !humFsmSystem) return;
+  if (movement.animator) movement.animator->speed = speed;
+  humFsmSystem->Update();
+  stateId = humFsmSystem->Id();
+  if (taskFsm) humanCollectState = taskFsm->Id();
+  speed = hero->MoveSpeed();
+  RefreshItemTime();
+  if (configInfo && configInfo->ItemID != hero->UsingItemID()) ReplaceBody(hero);
+}
+
+void HumanComponent::RecycleNode() {
+  Base::RecycleNode();
+  flash.Kill();
+  if (bagCapacity) bagCapacity->SetActive(false);
+}
+
+void HumanComponent::ReuseNode() {
+  Base::ReuseNode();
+  missingBodyItemID = -1;
+  if (bagCapacity) bagCapacity->SetActive(true);
+}
+
+}  // namespace K537_Game

@@ -1,0 +1,116 @@
+#pragma once
+// The hero: the carrier the player steers. It walks where the stick points (HumanMovement and its
+// Stand/Walk machine), collects, unloads and pays through its task machine, shows its level and its
+// tool's countdown on the floating label, and swaps its body for the template of the tool in use
+// when a tool is taken or runs out.
+#include <memory>
+#include <string>
+
+#include "core/pool/IConfigPool.h"
+#include "gameplay/character/BaseCharacterComponent.h"
+#include "gameplay/hero/HumFsmSystem.h"
+#include "gameplay/hero/HumanCollectState.h"
+#include "gameplay/hero/HumanMovement.h"
+#include "gameplay/hero/IHumanMoveInter.h"
+#include "gameplay/hero/IHumanTaskInter.h"
+#include "gameplay/hero/StateId.h"
+#include "gameplay/hero/WorkerPrefabConfigInfo.h"
+#include "model/character/HeroInfo.h"
+#include "model/scene/IHeroView.h"
+#include "platform/tween.h"
+
+namespace engine {
+class LineRenderer;
+}
+
+namespace K537_Game {
+
+class HumTaskFsmSystem;
+
+class HumanComponent : public BaseCharacterComponent<HeroInfo>,
+                       public IConfigPool<WorkerPrefabConfigInfo>,
+                       public IHeroView,
+                       public IHumanMoveInter,
+                       public IHumanTaskInter {
+  TIDY_COMPONENT("HumanComponent")
+  TIDY_TYPE_NAME("K537_Game.HumanComponent")
+  using Base = BaseCharacterComponent<HeroInfo>;
+
+ public:
+  static constexpr int kCartItemID = 3;        // the cart is wide: its fan looks only a little aside
+  static constexpr int kCartDeviationAngle = 10;
+  static constexpr float kForwardProbeMargin = 0.2f;
+  static constexpr float kForwardProbeHeight = 10.0f;
+  static constexpr float kFlashSeconds = 0.1f;
+  static constexpr const char* kUpgradeForm = "UIUpgrade";
+
+  StateId stateId = StateId::Stand;
+  HumanCollectState humanCollectState = HumanCollectState::Collecting;
+  std::unique_ptr<HumFsmSystem> humFsmSystem;
+  float speed = 0.0f;  // the move speed as taken at the end of the previous frame
+
+  // --- pool hooks of the hero's template row ---
+  const WorkerPrefabConfigInfo* ConfigInfo() const override { return configInfo; }
+  void Init(const WorkerPrefabConfigInfo& config) override;
+  void RecycleNode() override;
+  void ReuseNode() override;
+
+  // --- the model's view ---
+  void LoadData(HeroInfo* hero) override { Base::LoadData(hero); }
+  // args[0], a 3-vector, is where the hero stands.
+  void InitData(const std::vector<std::any>& args) override;
+
+  // --- movement ---
+  float Speed() const override;
+  glm::vec2 PlayerInput() const override { return movement.PlayerInput; }
+  glm::vec2 MoveDirection() const { return movement.MoveDirection; }
+  bool IsCanWalk() override;
+  void RefreshMoveRotation() override { movement.RefreshMoveRotation(); }
+  void RefreshMovePos() override;
+  void SetAnimatorState(int id) override { movement.SetAnimatorState(id); }
+  int Move_Deviation_Angle() const { return movement.Move_Deviation_Angle; }
+  engine::NavMeshAgent* Agent() const { return movement.agent; }
+  engine::Animator* Animator() const { return movement.animator; }
+  engine::LineRenderer* Line() const { return line; }
+
+  // --- tasks ---
+  engine::Node* GetForwardTouchTag() override;
+  void ShowBagMaxEffect() override;
+  WalkGroundComponent* GetWalkGroundComponent() const override { return Base::GetWalkGroundComponent(); }
+  void ChangeItem(AdGetItem* item) override;
+  HumTaskFsmSystem* TaskFsm() const { return taskFsm; }
+
+  // --- the carrier ---
+  bool isControl() const override { return true; }
+  void RefreshCapacityInfo() override;
+
+  // What the label's parts show (and their UI labels, where the label has them).
+  const std::string& LevelText() const { return levelText; }
+  const std::string& ExpText() const { return expText; }
+  float ExpFill() const { return expFill; }
+  const std::string& TimeText() const { return timeText; }
+  glm::vec4 CapacityColor() const { return capacityColor; }
+
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void FollowWithCamera();
+  void RefreshItemTime();
+  void SetCapacityColor(const glm::vec4& color);
+  // Asks the model for the body of its tool in use; false when there is no template for it, and the
+  // current body stays (a hero with no body could not be steered again).
+  bool ReplaceBody(HeroInfo* hero);
+
+  HumanMovement movement;
+  HumTaskFsmSystem* taskFsm = nullptr;  // the base owns it
+  const WorkerPrefabConfigInfo* configInfo = nullptr;
+  engine::LineRenderer* line = nullptr;
+  engine::Sequence flash;
+  glm::vec4 capacityColor{1.0f};
+  std::string levelText, expText, timeText;
+  float expFill = 0.0f;
+  int missingBodyItemID = -1;  // the tool whose missing template was already reported
+};
+
+}  // namespace K537_Game

@@ -1,0 +1,26 @@
+#pragma once
+// What the hero's task machine asks of the hero beyond the bag.
+#include "gameplay/character/IBagUIInter.h"
+
+namespace engine {
+class Node;
+}
+
+namespace K537_Game {
+
+class AdGetItem;
+class WalkGroundComponent;
+
+class IHumanTaskInter : public virtual IBagUIInter {
+ public:
+  // The node whose collider the probe just ahead of the hero hits first; nullptr for none.
+  virtual engine::Node* GetForwardTouchTag() = 0;
+  // The full bag's flash on the capacity text.
+  virtual void ShowBagMaxEffect() = 0;
+  // The patch under the hero; nullptr for none.
+  virtual WalkGroundComponent* GetWalkGroundComponent() const = 0;
+  // Offers the pickup's tool for a rewarded advertisement.
+  virtual void ChangeItem(AdGetItem* item) = 0;
+};
+
+}  // namespace K537_Game

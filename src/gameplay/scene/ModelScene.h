@@ -1,0 +1,24 @@
+#pragma once
+// The gameplay's answer to the model's scene hand-off: the hero's bodies come from
+// WorkerPrefabConfig, trash cans from TrashConfig, the scene root from GameGeneral.Scene. It holds
+// nothing of its own; every call reads the loaded tables, so one instance serves every run.
+#include "model/scene/IModelScene.h"
+
+namespace K537_Game {
+
+class ModelScene : public IModelScene {
+ public:
+  // The one instance the boot registers.
+  static ModelScene& Instance();
+
+  engine::Node* CreateSceneRoot() override;
+  engine::Node* TakeHero(int itemID) override;
+  void ReturnHero(engine::Node* hero) override;
+  std::optional<float> HeroToolTime(int itemID) override;
+  // Workers are not part of this build: none is made (a warning names the worker).
+  engine::Node* TakeWorker(int itemID, int workerID) override;
+  engine::Node* TakeTrashCan(int worldID, int level, engine::Node* parent) override;
+  void ReturnTrashCan(engine::Node* trashCan) override;
+};
+
+}  // namespace K537_Game
