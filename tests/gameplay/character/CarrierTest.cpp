@@ -95,7 +95,9 @@ TEST_F(CarrierTest, ReleasingShowsTheStackedPiecesFirstThenFreshOnesOfTheCounted
     RubbishComponent* released = nullptr;
     for (RubbishComponent* p : now)
       if (!jumping.count(p)) released = p;
-    if (i < 20) EXPECT_EQ(released, pieces[i]);
+    if (i < 20) {
+      EXPECT_EQ(released, pieces[i]);
+    }
     EXPECT_EQ(released->RubbishID(), 1 + i % 3) << "release " << i;
     EXPECT_EQ(released->node()->position(), carrier->TopNode()->position());
   }

@@ -64,7 +64,9 @@ TEST_F(TrashCanTest, PaysThePieceAtOnceAndShowsItsTextAndPulseOnlyAfterTheDelay)
   for (Case c : {Case{false, 20, "+20"}, Case{true, 40, "+40"}}) {
     SCOPED_TRACE(c.boost ? "boost" : "no boost");
     TrashCanHouse& house = World(2).GetTrashCanHouse();
-    if (house.Level() == 1) ASSERT_TRUE(house.LevelUp(true));
+    if (house.Level() == 1) {
+      ASSERT_TRUE(house.LevelUp(true));
+    }
     if (c.boost) Buffs().AddBuffTime(Buff::BuffType::Boost, 600);
     TrashCanComponent* can = PlaceCan(house);
     ASSERT_NE(can, nullptr);
