@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "boot/GameApp.h"
 #include "boot/GameManager.h"
 #include "boot/GameStateMgr.h"
 #include "boot/SceneUIManager.h"
 #include "core/IFormService.h"
-#include "core/SingletonRegistry.h"
-#include "platform/headless.h"
+#include "support/headless_game.h"
 #include "support/log_capture.h"
 
 using namespace K537_Game;
@@ -17,6 +14,10 @@ namespace {
 
 class FakeForms : public IFormService {
  public:
+  // Outlives the game (declared before it), so the game never talks to a form service that is gone.
+  ~FakeForms() override {
+    if (IFormService::Current() == this) IFormService::Register(nullptr);
+  }
   std::vector<std::string> calls;
   std::vector<std::vector<std::any>> args;
   void ShowForm(std::string_view name, std::vector<std::any> a) override {
@@ -28,29 +29,13 @@ class FakeForms : public IFormService {
 
 class BootTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetAllSingletonsForTests();
-    engine::Time::ResetForTests();
-    IFormService::Register(&forms);
-    save = std::filesystem::temp_directory_path() / ("tidy_boot_" + std::to_string(::getpid()) + ".sqlite3");
-    options.savePath = save.string();
-  }
-  void TearDown() override {
-    game.reset();
-    IFormService::Register(nullptr);
-    ResetAllSingletonsForTests();
-    for (auto ext : {"", "-wal", "-shm"}) std::filesystem::remove(save.string() + ext);
-  }
-  void Boot() { game = std::make_unique<GameApp>(options, &backend); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) game->loop().Step(backend.fixedDelta());
-  }
+  void SetUp() override { IFormService::Register(&forms); }
+  void Boot() { game.Start(); }
+  void Frames(int n) { game.Frames(n); }
 
   FakeForms forms;
-  engine::HeadlessBackend backend{1.0 / 60};
-  GameOptions options;
-  std::filesystem::path save;
-  std::unique_ptr<GameApp> game;
+  // The boot is the subject here, not the town: the renderer's small test scene keeps it quick.
+  HeadlessGame game{"Scenes/RenderTest"};
 };
 
 TEST_F(BootTest, WalksEveryStateInOneFrameAfterTheLoadingWait) {
@@ -67,7 +52,7 @@ TEST_F(BootTest, WalksEveryStateInOneFrameAfterTheLoadingWait) {
   EXPECT_EQ(states.CurState(), GameState::Battle);
   EXPECT_EQ(states.PreState(), GameState::Main);
   EXPECT_EQ(SceneUIManager::Instance().sceneType(), SceneType::Battle);
-  EXPECT_EQ(game->stateWalk(), (std::vector<GameState>{GameState::Loading, GameState::InitManger, GameState::LoadAsset,
+  EXPECT_EQ(game.app().stateWalk(), (std::vector<GameState>{GameState::Loading, GameState::InitManger, GameState::LoadAsset,
                                                        GameState::Login, GameState::Main, GameState::Battle}));
   EXPECT_EQ(forms.calls, (std::vector<std::string>{"closeAll", "show UILoading", "closeAll", "show UIEffect",
                                                    "show UIGoldEffect", "show UIMain", "show UIPlayer"}));
@@ -77,10 +62,10 @@ TEST_F(BootTest, WalksEveryStateInOneFrameAfterTheLoadingWait) {
 TEST_F(BootTest, SwitchingToTheCurrentStateRerunsItsStepWithoutAnEvent) {
   Boot();
   Frames(8);
-  std::size_t emitted = game->stateWalk().size();
+  std::size_t emitted = game.app().stateWalk().size();
   forms.calls.clear();
   GameStateMgr::Instance().SwitchState(GameState::Battle);
-  EXPECT_EQ(game->stateWalk().size(), emitted);
+  EXPECT_EQ(game.app().stateWalk().size(), emitted);
   EXPECT_EQ(GameStateMgr::Instance().PreState(), GameState::Battle);
   EXPECT_TRUE(forms.calls.empty()) << "the scene type is unchanged, so no form opens or closes";
 }
@@ -113,12 +98,12 @@ TEST_F(BootTest, BackgroundStopsGameTimeBeforeItsEvent) {
   EventAction<> onFront = [&] { scaleAtEvent.push_back(engine::Time::timeScale()); };
   EventManager::Instance().RegisterEvent(EventEnum::SwitchBackground, onBack);
   EventManager::Instance().RegisterEvent(EventEnum::SwitchForeground, onFront);
-  game->scene().BroadcastApplicationPause(true);
+  game.scene().BroadcastApplicationPause(true);
   EXPECT_TRUE(GameManager::isPause);
   double before = engine::Time::time();
   Frames(10);
   EXPECT_DOUBLE_EQ(engine::Time::time(), before);
-  game->scene().BroadcastApplicationPause(false);
+  game.scene().BroadcastApplicationPause(false);
   EXPECT_FALSE(GameManager::isPause);
   EXPECT_EQ(scaleAtEvent, (std::vector<float>{0.0f, 1.0f}));
   EventManager::Instance().UnRegisterEvent(EventEnum::SwitchBackground, onBack);

@@ -3,22 +3,15 @@
 // and the wallet fills.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
-
-#include "boot/GameApp.h"
 #include "boot/GameStateMgr.h"
-#include "core/SingletonRegistry.h"
 #include "core/events/EventManager.h"
 #include "gameplay/hero/HumanComponent.h"
 #include "gameplay/level/LevelComponent.h"
 #include "gameplay/rubbish/RubbishComponent.h"
 #include "gameplay/trashcan/TrashCanComponent.h"
 #include "model/player/PlayerManager.h"
-#include "model/scene/IModelScene.h"
 #include "model/world/WorldManager.h"
-#include "platform/headless.h"
-#include "platform/resources.h"
+#include "support/headless_game.h"
 
 using namespace K537_Game;
 
@@ -27,26 +20,11 @@ namespace {
 class RubbishRoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetAllSingletonsForTests();
-    engine::Time::ResetForTests();
-    engine::Resources::SetRoot(TIDY_TEST_ASSETS);
-    engine::Resources::ClearCache();
-    save = std::filesystem::temp_directory_path() / ("tidy_road_" + std::to_string(::getpid()) + ".sqlite3");
-    options.savePath = save.string();
-    options.scenePath = "Scenes/Town";
-    options.seed = 5;
-    game = std::make_unique<GameApp>(options, &backend);
-    for (int i = 0; i < 12; ++i) Frame();  // the loading wait, the boot, the levels' first frames
+    game.Start();
+    game.Frames(12);  // the loading wait, the boot, the levels' first frames
   }
-  void TearDown() override {
-    game.reset();
-    IModelScene::Register(nullptr);
-    ResetAllSingletonsForTests();
-    for (auto ext : {"", "-wal", "-shm"}) std::filesystem::remove(save.string() + ext);
-  }
-  void Frame() { game->loop().Step(backend.fixedDelta()); }
 
-  HumanComponent* Hero() const { return game->scene().FindComponent<HumanComponent>(); }
+  HumanComponent* Hero() const { return game.scene().FindComponent<HumanComponent>(); }
   // Points the stick from the hero towards `target` and plays a frame.
   void SteerTowards(const glm::vec3& target) {
     glm::vec3 d = target - Hero()->node()->position();
@@ -65,10 +43,9 @@ class RubbishRoadTest : public ::testing::Test {
     return best;
   }
 
-  engine::HeadlessBackend backend{1.0 / 60};
-  GameOptions options;
-  std::filesystem::path save;
-  std::unique_ptr<GameApp> game;
+  void Frame() { game.Frame(); }
+
+  HeadlessGame game{"Scenes/Town", 5};
 };
 
 TEST_F(RubbishRoadTest, ThePieceGoesIntoTheBagAndTheCanPaysForIt) {
@@ -77,7 +54,7 @@ TEST_F(RubbishRoadTest, ThePieceGoesIntoTheBagAndTheCanPaysForIt) {
   ASSERT_NE(Hero(), nullptr);
   ASSERT_EQ(Hero()->Data(), &hero);
   LevelComponent* level = nullptr;
-  for (LevelComponent* l : game->scene().FindComponents<LevelComponent>()) if (l->WorldID == 1) level = l;
+  for (LevelComponent* l : game.scene().FindComponents<LevelComponent>()) if (l->WorldID == 1) level = l;
   ASSERT_NE(level, nullptr);
 
   // Towards the nearest piece until it is in the bag (a piece may be taken by the walk to another).
