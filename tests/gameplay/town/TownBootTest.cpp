@@ -11,7 +11,9 @@
 #include "gameplay/level/LoadComponent.h"
 #include "gameplay/level/WalkGroundComponent.h"
 #include "gameplay/rubbish/RubbishComponent.h"
+#include "gameplay/hero/HumanComponent.h"
 #include "model/world/WorldManager.h"
+#include "platform/camera.h"
 #include "platform/headless.h"
 #include "platform/resources.h"
 #include "support/log_capture.h"
@@ -81,6 +83,20 @@ TEST_F(TownBootTest, LoadsWithoutErrorsAndStocksTheFirstWorldOnly) {
     EXPECT_EQ(patch->unlockType, UnlockType::None) << patch->node()->Path();
     EXPECT_EQ(piece->RubbishState(), RubbishState::BeCollect);
   }
+}
+
+TEST_F(TownBootTest, TheMainCameraLooksAtTheHeroFromTheRig) {
+  game = std::make_unique<GameApp>(options, &backend);
+  Frames(120);  // the rig eases in behind the hero once it stands at its birth point
+  auto* hero = game->scene().FindComponent<HumanComponent>();
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(camera, nullptr);
+  // The hero sits on the camera's line of sight, whatever spot the town puts it on.
+  glm::vec3 toHero = hero->node()->position() - camera->node()->position();
+  float along = glm::dot(toHero, camera->node()->forward());
+  EXPECT_GT(along, 5.0f);
+  EXPECT_LT(glm::length(toHero - camera->node()->forward() * along), 0.5f);
 }
 
 }  // namespace
