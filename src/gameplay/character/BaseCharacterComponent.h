@@ -57,12 +57,14 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
 
   // The floating label (a copy of GameGeneral.bagCapacity) and its parts. The label's texts and fill
   // belong to the UI toolkit's components on these nodes; the strings below are what they show.
-  engine::Node* bagCapacity = nullptr;
-  engine::Node* jindutiao = nullptr;
-  engine::Node* lb_level = nullptr;
-  engine::Node* lb_exp = nullptr;
-  engine::Node* lb_time = nullptr;
-  engine::Node* expProgress = nullptr;
+  // Weak: the label is a node of its own at the scene's top level, and when the whole scene goes it
+  // may go before its carrier does.
+  engine::Weak<engine::Node> bagCapacity;
+  engine::Weak<engine::Node> jindutiao;
+  engine::Weak<engine::Node> lb_level;
+  engine::Weak<engine::Node> lb_exp;
+  engine::Weak<engine::Node> lb_time;
+  engine::Weak<engine::Node> expProgress;
   glm::vec4 initColor{1.0f};  // the capacity text's colour at creation; the full-bag flash returns to it
 
   std::unique_ptr<ITaskFsmInter> humTaskFsmSystem;  // may be absent
@@ -193,8 +195,8 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
     if (bagCapacity) bagCapacity->SetActive(false);
   }
   void OnDestroy() override {
-    if (bagCapacity && bagCapacity->scene()) bagCapacity->scene()->Destroy(bagCapacity);
-    bagCapacity = nullptr;
+    if (bagCapacity && bagCapacity->scene()) bagCapacity->scene()->Destroy(bagCapacity.Get());
+    bagCapacity = {};
   }
 
   virtual void Update() override {

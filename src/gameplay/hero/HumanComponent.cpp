@@ -135,7 +135,7 @@ void HumanComponent::ChangeItem(AdGetItem* item) {
 
 void HumanComponent::RefreshCapacityInfo() {
   Base::RefreshCapacityInfo();
-  ShowText(bagCapacity, capacityText);
+  ShowText(bagCapacity.Get(), capacityText);
   HeroInfo* hero = Data();
   if (!hero) return;
   if (jindutiao) jindutiao->SetActive(true);
@@ -144,8 +144,8 @@ void HumanComponent::RefreshCapacityInfo() {
   levelText = TextFormat::Format("{0}", hero->Level());
   expFill = need > 0 ? static_cast<float>(static_cast<double>(have) / static_cast<double>(need)) : 1.0f;
   expText = TextFormat::Format("{0}/{1}", have, need);
-  ShowText(lb_level, levelText);
-  ShowText(lb_exp, expText);
+  ShowText(lb_level.Get(), levelText);
+  ShowText(lb_exp.Get(), expText);
   if (auto* fill = expProgress ? expProgress->GetComponent<engine::Image>() : nullptr) fill->fillAmount = expFill;
 }
 
@@ -156,7 +156,7 @@ void HumanComponent::RefreshItemTime() {
   if (!hasTool) return;
   const std::int64_t left = hero->LeftTime();
   timeText = left > 0 ? TimeSpanText::HhMmSs(left) : std::string();
-  ShowText(lb_time, timeText);
+  ShowText(lb_time.Get(), timeText);
 }
 
 bool HumanComponent::ReplaceBody(HeroInfo* hero) {

@@ -160,12 +160,12 @@ TEST_F(CarrierTest, TheLabelFollowsTheModelAndTheCapacityBuff) {
 }
 
 TEST_F(CarrierTest, TheLabelFloatsAboveTheBoxAndGoesAwayWithThePooledCarrier) {
-  ASSERT_NE(carrier->bagCapacity, nullptr);  // the shipped label template
-  EXPECT_NE(carrier->jindutiao, nullptr);
-  EXPECT_NE(carrier->lb_level, nullptr);
-  EXPECT_NE(carrier->lb_exp, nullptr);
-  EXPECT_NE(carrier->lb_time, nullptr);
-  EXPECT_NE(carrier->expProgress, nullptr);
+  ASSERT_NE(carrier->bagCapacity.Get(), nullptr);  // the shipped label template
+  EXPECT_NE(carrier->jindutiao.Get(), nullptr);
+  EXPECT_NE(carrier->lb_level.Get(), nullptr);
+  EXPECT_NE(carrier->lb_exp.Get(), nullptr);
+  EXPECT_NE(carrier->lb_time.Get(), nullptr);
+  EXPECT_NE(carrier->expProgress.Get(), nullptr);
   carrier->node()->SetPosition({2, 0, 1});
   Frames(1);
   EXPECT_TRUE(engine::Approximately(carrier->bagCapacity->position(), glm::vec3(2, 1.6f + 0.25f, 1)));
