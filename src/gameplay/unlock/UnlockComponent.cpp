@@ -8,6 +8,7 @@
 #include "gameplay/feedback/IGoldEffectInter.h"
 #include "platform/loop.h"
 #include "platform/math.h"
+#include "platform/ui.h"
 #include "platform/resources.h"
 
 namespace K537_Game {
@@ -42,6 +43,7 @@ double UnlockComponent::Remaining() const { return info->GetUnlockCost() - info-
 
 void UnlockComponent::Show(double shownCost, double remaining) {
   costText = MathSelf::BigNumber(shownCost).ToString();
+  if (auto* label = cost ? cost->GetComponent<engine::Text>() : nullptr) label->SetText(costText);
   double price = info->GetUnlockCost();
   // A free unlock has nothing left to pay: the bar is full rather than a division by zero.
   progressFill = price > 0 ? static_cast<float>((price - remaining) / price) : 1.0f;

@@ -22,7 +22,7 @@ class UnlockComponent : public BaseMonBehaviour {
   engine::Node* jinbi = nullptr;  // where the flying coins head for
 
   engine::Node* progress = nullptr;  // fill image: the share already paid
-  engine::Node* cost = nullptr;      // label: the gold still needed
+  engine::Node* cost = nullptr;      // label: the gold still needed (written when it carries a Text)
   IUnlockInter* info = nullptr;
   int speed = 0;                     // gold per second the shown amount moves by
   double currentShowGold = 0;
@@ -30,7 +30,7 @@ class UnlockComponent : public BaseMonBehaviour {
 
   void Init(IUnlockInter* unlock);
 
-  // What the label shows and how full the bar is (their components belong to the UI toolkit).
+  // What the label shows and how full the bar is.
   const std::string& CostText() const { return costText; }
   float ProgressFill() const { return progressFill; }
 

@@ -2,6 +2,8 @@
 
 #include "gameplay/GameplayFixture.h"
 #include "gameplay/unlock/UnlockComponent.h"
+#include "platform/resources.h"
+#include "platform/ui.h"
 
 namespace {
 
@@ -59,6 +61,24 @@ TEST_F(UnlockComponentTest, TheShownCostRunsDownAtOneFullPricePerSecondWithACoin
   int coins = effects.coinsOut;
   Frames(30);
   EXPECT_EQ(effects.coinsOut, coins);
+}
+
+// The shipped pad: its label is what the player reads, so it must follow the running amount.
+TEST_F(UnlockComponentTest, TheShippedPadsLabelShowsTheRemainingCost) {
+  const engine::Node* prefab = engine::Resources::LoadTemplate("Prefabs/Houses/Pad");
+  ASSERT_NE(prefab, nullptr);
+  auto* pad = scene.Instantiate(*prefab)->GetComponent<UnlockComponent>();
+  ASSERT_NE(pad, nullptr);
+  ASSERT_NE(pad->cost, nullptr);
+  auto* label = pad->cost->GetComponent<engine::Text>();
+  ASSERT_NE(label, nullptr) << "the pad's cost node carries no Text";
+  Price price(325);
+  pad->Init(&price);
+  EXPECT_EQ(label->text(), "325");
+  price.CostGold(100);
+  Frames(30);
+  EXPECT_EQ(label->text(), "225");
+  EXPECT_EQ(label->text(), pad->CostText());
 }
 
 TEST_F(UnlockComponentTest, AnAmountNoFloatHoldsStillComesToRest) {
