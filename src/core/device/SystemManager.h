@@ -1,0 +1,42 @@
+#pragma once
+// The device settings: the sound and vibration switches (kept in the save), the haptic presets, and
+// the store's rate-the-app prompt. The sound player asks it before every sound, so it registers with
+// SoundManager the moment it exists; the boot creates it before anything can play.
+#include <memory>
+
+#include "core/Singleton.h"
+#include "core/save/SaveBoolData.h"
+#include "core/sound/ISoundSetting.h"
+#include "platform/haptics.h"
+
+class SystemManager : public Singleton<SystemManager>, public ISoundSetting {
+  TIDY_TYPE_NAME("SystemManager")
+
+ public:
+  // The class and method of the rating prompt that ships with the Android build.
+  static constexpr std::string_view RATE_HELPER_CLASS = "com.tidytown.RateHelper";
+  static constexpr std::string_view RATE_METHOD = "ShowRate";
+
+  ~SystemManager() override;
+
+  bool Sound() const { return isSound->Data(); }
+  bool Vibration() const { return isVibration->Data(); }
+  void SetSound(bool on) { isSound->SetValue(on); }
+  void SetVibration(bool on) { isVibration->SetValue(on); }
+  void SetSound() { SetSound(!Sound()); }
+  void SetVibration() { SetVibration(!Vibration()); }
+
+  // Plays the preset when vibration is on.
+  void PlayVibrate(engine::HapticTypes preset);
+  void PlayButtonVibrate() { PlayVibrate(engine::HapticTypes::Selection); }
+  void ShowLikeInfo();
+
+  bool IsSoundOn() const override { return Sound(); }
+
+ private:
+  friend class Singleton<SystemManager>;
+  SystemManager();
+
+  std::unique_ptr<SaveBoolData> isVibration;
+  std::unique_ptr<SaveBoolData> isSound;
+};

@@ -1,0 +1,56 @@
+#include "extras/offline/OffLineManager.h"
+
+#include <string>
+
+#include "core/text/TextFormat.h"
+#include "core/timer/TimerManager.h"
+#include "platform/clock.h"
+
+namespace Offline {
+
+OffLineManager::OffLineManager() {
+  // Coming back from the background is a return like a start; the first check is the boot's own.
+  RegEvent(EventEnum::SwitchForeground, [this] {
+    if (isInit) CheckOfflineInfo();
+  });
+}
+
+void OffLineManager::Init(IOfflineInterface* offlineInterface,
+                          K537_Game::IProduceTimeInterface* produceTimeInterface) {
+  OfflineInterface = offlineInterface;
+  ProduceTimeInterface = produceTimeInterface;
+}
+
+std::int64_t OffLineManager::GetOfflineTime() const {
+  const std::int64_t last = SaveLastLoginTime.Data();
+  if (last == 0) return 0;
+  if (last < 0 || last > engine::Clock::kMaxTicks) {
+    // Only a damaged save holds such a moment; offering nothing for it is the safe answer, and the
+    // next refresh overwrites it.
+    ErrLog("SaveLastLoginTime holds an impossible moment: " + std::to_string(last));
+    return 0;
+  }
+  return (engine::Clock::NowTicks() - last) / engine::Clock::kTicksPerSecond;
+}
+
+void OffLineManager::StartTime() {
+  if (isInit) return;
+  isInit = true;
+  refreshTimer = TimerManager::Instance().CreateTimer(REFRESHSEC, [this] { RefreshNowTime(); }, TimerType::Loop);
+}
+
+void OffLineManager::RefreshNowTime() { SaveLastLoginTime.SetValue(engine::Clock::NowTicks()); }
+
+void OffLineManager::CheckOfflineInfo() {
+  const std::int64_t t = GetOfflineTime();
+  if (t <= MINOFFLINETIME) return;
+  if (!ProduceTimeInterface || ProduceTimeInterface->ProduceSpeedSec() <= 0) return;
+  WarnLog(TextFormat::Format("offlineTime:{0}", t));
+  if (OfflineInterface)
+    OfflineInterface->ShowUIOffice(t);
+  else
+    ErrLog("no one to show the offline earnings to: Init was not called");
+  RefreshNowTime();
+}
+
+}  // namespace Offline

@@ -1,0 +1,110 @@
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "platform/ads.h"
+#include "platform/log.h"
+#include "platform/loop.h"
+
+namespace engine {
+
+namespace {
+
+AdsMode mode = AdsMode::Watch;
+double watchSeconds = 1.0;
+bool rewardPlaying = false;
+bool bannerShowing = false;
+AdsRecord record;
+// Bumped by ResetForTests: a result still pending from before belongs to a game that is gone.
+unsigned generation = 0;
+
+// Clears the playing flag however the routine ends: finished, or destroyed with its runner.
+struct PlayingGuard {
+  unsigned gen;
+  ~PlayingGuard() {
+    if (gen == generation) rewardPlaying = false;
+  }
+};
+
+Routine PlayRewarded(AdResult result, double seconds, Ads::ResultCallback onResult) {
+  PlayingGuard guard{generation};
+  const double endsAt = Time::unscaledTime() + seconds;
+  // A network answers later, never inside the request.
+  co_await NextFrame{};
+  while (Time::unscaledTime() < endsAt) co_await NextFrame{};
+  if (guard.gen != generation) co_return;
+  rewardPlaying = false;
+  if (onResult) onResult(result);
+}
+
+bool Available() { return mode != AdsMode::NotReady; }
+
+}  // namespace
+
+bool Ads::IsRewardedReady() { return Available() && !rewardPlaying; }
+
+bool Ads::ShowRewarded(std::string_view placement, ResultCallback onResult) {
+  if (!IsRewardedReady()) return false;
+  rewardPlaying = true;
+  ++record.rewardedShown;
+  record.lastPlacement = std::string(placement);
+  const AdResult result = mode == AdsMode::Close  ? AdResult::Closed
+                          : mode == AdsMode::Fail ? AdResult::Failed
+                                                  : AdResult::Watched;
+  log::Info("Ads: simulated rewarded advertisement '" + std::string(placement) + "' plays (" + EnumName(result) + ")");
+  RoutineRunner::Main().Start(PlayRewarded(result, watchSeconds, std::move(onResult)), "Ads.Rewarded");
+  return true;
+}
+
+bool Ads::IsRewardPlaying() { return rewardPlaying; }
+
+bool Ads::ShowInterstitial() {
+  // An interstitial never interrupts a rewarded one.
+  if (!Available() || rewardPlaying) return false;
+  ++record.interstitialShown;
+  log::Info("Ads: simulated interstitial advertisement shown");
+  return true;
+}
+
+bool Ads::IsBannerReady() { return Available(); }
+
+void Ads::ShowBanner() {
+  if (!IsBannerReady() || bannerShowing) return;
+  bannerShowing = true;
+  ++record.bannerShown;
+}
+
+void Ads::HideBanner() { bannerShowing = false; }
+bool Ads::IsBannerShowing() { return bannerShowing; }
+
+void Ads::SetMode(AdsMode m) { mode = m; }
+AdsMode Ads::Mode() { return mode; }
+
+std::optional<AdsMode> Ads::ParseMode(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (lower == "watch" || lower == "ready") return AdsMode::Watch;
+  if (lower == "close") return AdsMode::Close;
+  if (lower == "fail") return AdsMode::Fail;
+  if (lower == "none" || lower == "notready") return AdsMode::NotReady;
+  return std::nullopt;
+}
+
+void Ads::SetWatchSeconds(double seconds) {
+  watchSeconds = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+}
+double Ads::WatchSeconds() { return watchSeconds; }
+
+const AdsRecord& Ads::Record() { return record; }
+
+void Ads::ResetForTests() {
+  ++generation;
+  mode = AdsMode::Watch;
+  watchSeconds = 1.0;
+  rewardPlaying = false;
+  bannerShowing = false;
+  record = {};
+}
+
+}  // namespace engine

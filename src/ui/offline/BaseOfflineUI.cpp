@@ -1,0 +1,71 @@
+#include "ui/offline/BaseOfflineUI.h"
+
+#include "core/ads/AdManager.h"
+#include "core/math/BigNumber.h"
+#include "model/player/PlayerManager.h"
+#include "ui/form/UI.h"
+
+void BaseOfflineUI::Fields(engine::FieldVisitor& v) {
+  BaseUI::Fields(v);
+  v.Field("lb_money", lb_money);
+  v.Field("money", money);
+  v.Field("startNode", startNode);
+}
+
+std::optional<std::int64_t> BaseOfflineUI::OfflineSeconds(const std::vector<std::any>& args, bool anyNumber) {
+  if (!args.empty()) {
+    const std::any& a = args[0];
+    if (const auto* l = std::any_cast<std::int64_t>(&a)) return *l;
+    if (anyNumber) {
+      if (const auto* i = std::any_cast<int>(&a)) return *i;
+      // Seconds are whole; a fraction of one earns nothing worth showing.
+      if (const auto* d = std::any_cast<double>(&a); d && *d == *d) return static_cast<std::int64_t>(*d);
+      if (const auto* f = std::any_cast<float>(&a); f && *f == *f) return static_cast<std::int64_t>(*f);
+    }
+  }
+  ErrLog("没有消息内容");
+  settled = true;
+  if (lb_money) lb_money->SetText("");
+  CloseForm();
+  return std::nullopt;
+}
+
+void BaseOfflineUI::Offer(double amount) {
+  ++offerSerial;
+  money = amount;
+  settled = false;
+  if (lb_money) lb_money->SetText(MathSelf::BigNumber(money).ToValue(false));
+  if (money == 0) {
+    settled = true;
+    CloseForm();
+  }
+}
+
+void BaseOfflineUI::Pay(double ratio, K537_Game::GoldChangeType why) {
+  if (settled) return;
+  settled = true;
+  (void)why;  // the wallet keeps no record of why; the reason is for whoever reads this call
+  PlayerInfo::PlayerManager::Instance().GoldInterface().AddGold(money * ratio);
+  PlayGoldFlight();
+  CloseForm();
+}
+
+void BaseOfflineUI::PayAfterAd(double ratio) {
+  AdManager* ads = AdManager::Instance();
+  // A second press while the first advertisement plays would only be told that none is ready.
+  if (settled || !ads || ads->IsRewardAdPlaying()) return;
+  engine::Weak<BaseOfflineUI> self(this);
+  const std::uint64_t serial = offerSerial;
+  ads->ShowRewardAd(
+      AdWatchType::Offline,
+      [self, serial, ratio] {
+        BaseOfflineUI* form = self.Get();
+        if (form && form->offerSerial == serial) form->Pay(ratio, K537_Game::GoldChangeType::OfflineByVideo);
+      },
+      true);
+}
+
+void BaseOfflineUI::PlayGoldFlight() {
+  // The coins fly from the panel to the header's counter once the reward bursts are part of the game.
+  // TODO(effects): UI::Instance()->GetForm<UIEffect>(true)->ShowGoldEffect(startNode->position(), goldEnd)
+}
