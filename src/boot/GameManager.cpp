@@ -5,6 +5,7 @@
 
 #include "boot/GameStateMgr.h"
 #include "core/CoDelegator.h"
+#include "core/ads/AdManager.h"
 #include "core/sound/SoundManager.h"
 #include "platform/loop.h"
 #include "platform/navigation.h"
@@ -24,6 +25,7 @@ void GameManager::Awake() {
   node()->GetOrAddComponent<CoDelegator>();
   node()->GetOrAddComponent<SoundManager>();
   node()->GetOrAddComponent<TouchScreen>();
+  node()->GetOrAddComponent<AdManager>();
 }
 
 void GameManager::Start() { GameStateMgr::Instance().SwitchState(GameState::Loading); }

@@ -6,12 +6,13 @@
 #include "boot/BootSteps.h"
 #include "boot/GameState.h"
 #include "core/Singleton.h"
+#include "extras/offline/IOfflineInterface.h"
 #include "platform/clock.h"
 #include "platform/loop.h"
 
 namespace K537_Game {
 
-class GameStateMgr : public Singleton<GameStateMgr> {
+class GameStateMgr : public Singleton<GameStateMgr>, public Offline::IOfflineInterface {
   TIDY_TYPE_NAME("K537_Game.GameStateMgr")
 
  public:
@@ -25,7 +26,7 @@ class GameStateMgr : public Singleton<GameStateMgr> {
   engine::Routine LoadSynConfig();
 
   // Opens UIOffline with one argument: the offline seconds as a 64-bit integer.
-  void ShowUIOffice(std::int64_t endSecTime);
+  void ShowUIOffice(std::int64_t endSecTime) override;
   void AddGmInfo() {}
 
   // What the steps do; the boot wiring by default, a fixture's steps in tests.
