@@ -5,6 +5,7 @@
 
 #include "boot/GameApp.h"
 #include "boot/GameStateMgr.h"
+#include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/desktop.h"
 #include "platform/headless.h"
@@ -25,6 +26,8 @@ struct CommandLine {
   double clockOffset = 0;
   bool verbose = false;
   std::string screenshot;
+  std::string ads = "watch";
+  double adSeconds = 1.0;
 };
 
 std::string StateWalkText(const std::vector<K537_Game::GameState>& walk) {
@@ -86,9 +89,19 @@ int main(int argc, char** argv) {
   app.add_option("--clock-offset", cl.clockOffset, "Shift the local wall clock by this many seconds");
   app.add_flag("--verbose", cl.verbose, "Show info-level log lines");
   app.add_option("--screenshot", cl.screenshot, "Render, write a PNG to this path after --frames frames, and exit");
+  app.add_option("--ads", cl.ads,
+                 "Simulated advertisements: watch (ready, watched to the end), close (closed early), "
+                 "fail (fail while showing), none (never ready)")
+      ->check([](const std::string& v) {
+        return engine::Ads::ParseMode(v) ? std::string() : "expected watch, close, fail or none";
+      });
+  app.add_option("--ad-seconds", cl.adSeconds, "How long a simulated rewarded advertisement plays, in seconds")
+      ->check(CLI::NonNegativeNumber);
   CLI11_PARSE(app, argc, argv);
 
   engine::log::SetVerbose(cl.verbose);
+  engine::Ads::SetMode(engine::Ads::ParseMode(cl.ads).value_or(engine::AdsMode::Watch));
+  engine::Ads::SetWatchSeconds(cl.adSeconds);
   K537_Game::GameOptions options;
   options.savePath = cl.save;
   options.assetsDir = cl.assets;
