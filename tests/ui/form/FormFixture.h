@@ -53,6 +53,9 @@ class JournalForm : public BaseUI {
     static std::string getPath() { return Path; }                                   \
   };
 
+// In a namespace of their own, so they never clash with the game's forms of the same names.
+namespace form_tests {
+
 TEST_FORM(Slide, "UI/Slide")
 TEST_FORM(Plain, "UI/Plain")
 TEST_FORM(Shaded, "UI/Shaded")
@@ -68,6 +71,9 @@ class Pathless : public JournalForm<Pathless> {
   TIDY_COMPONENT("Tests.Pathless")
   TIDY_TYPE_NAME("Tests.Pathless")
 };
+
+}  // namespace form_tests
+using namespace form_tests;
 
 class FormFixture : public ::testing::Test {
  protected:
