@@ -6,6 +6,7 @@
 #include "boot/GameStateMgr.h"
 #include "core/ads/AdManager.h"
 #include "core/config/ConfigManager.h"
+#include "core/config/General.h"
 #include "core/device/SystemManager.h"
 #include "core/pool/NodePoolManager.h"
 #include "core/save/LocalSave.h"
@@ -69,6 +70,16 @@ BootSteps MakeBootSteps() {
       {"OffLineManager.StartTime", [] { Offline::OffLineManager::Instance().StartTime(); }},
   };
   steps.loadAsset = {
+      {"NodePoolManager.AddNodePool(TextAnimation)", [] {
+         const General* general = ConfigManager::GetConfig<General>();
+         const engine::Node* label = general ? general->LbText.Get() : nullptr;
+         // Without the label the cans pay all the same; their floating texts just do not show.
+         if (!label) {
+           LogClass::ErrLog("no floating text template (General.LbText); the cans show no texts", "NodePoolManager");
+           return;
+         }
+         if (NodePoolManager* pools = NodePoolManager::Instance()) pools->AddNodePool(PoolType::TextAnimation, label);
+       }},
       {"NodePoolManager.AddNodePool(AppleEffect)", [] {
          const GameGeneral* general = ConfigManager::GetConfig<GameGeneral>();
          if (NodePoolManager* pools = NodePoolManager::Instance(); pools && general)
