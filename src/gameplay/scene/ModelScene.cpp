@@ -2,11 +2,12 @@
 
 #include "core/LogClass.h"
 #include "core/config/ConfigManager.h"
-#include "core/text/TextFormat.h"
 #include "gameplay/config/GameGeneral.h"
 #include "gameplay/hero/WorkerPrefabConfig.h"
 #include "gameplay/trashcan/TrashCanComponent.h"
 #include "gameplay/trashcan/TrashConfig.h"
+#include "gameplay/worker/HireWorkComponent.h"
+#include "gameplay/worker/ItemPrefabConfig.h"
 #include "platform/scene.h"
 
 namespace K537_Game {
@@ -49,9 +50,9 @@ std::optional<float> ModelScene::HeroToolTime(int itemID) {
 }
 
 engine::Node* ModelScene::TakeWorker(int itemID, int workerID) {
-  LogClass::WarnLog(TextFormat::Format("TakeWorker: no worker bodies in this build (worker {0}, tool {1})", workerID, itemID),
-                    kClassName);
-  return nullptr;
+  auto* table = ConfigManager::GetConfig<ItemPrefabConfig>();
+  HireWorkComponent* worker = table ? table->GetNode(itemID, workerID, nullptr) : nullptr;
+  return worker ? worker->node() : nullptr;
 }
 
 engine::Node* ModelScene::TakeTrashCan(int worldID, int level, engine::Node* parent) {

@@ -1,6 +1,7 @@
 #pragma once
 // The gameplay's answer to the model's scene hand-off: the hero's bodies come from
-// WorkerPrefabConfig, trash cans from TrashConfig, the scene root from GameGeneral.Scene. It holds
+// WorkerPrefabConfig, the workers' from ItemPrefabConfig, trash cans from TrashConfig, the scene
+// root from GameGeneral.Scene. It holds
 // nothing of its own; every call reads the loaded tables, so one instance serves every run.
 #include "model/scene/IModelScene.h"
 
@@ -15,7 +16,8 @@ class ModelScene : public IModelScene {
   engine::Node* TakeHero(int itemID) override;
   void ReturnHero(engine::Node* hero) override;
   std::optional<float> HeroToolTime(int itemID) override;
-  // Workers are not part of this build: none is made (a warning names the worker).
+  // A worker body of that number carrying that tool, at the scene's top level; nullptr (with the
+  // table's error line) without a pool for the pair.
   engine::Node* TakeWorker(int itemID, int workerID) override;
   engine::Node* TakeTrashCan(int worldID, int level, engine::Node* parent) override;
   void ReturnTrashCan(engine::Node* trashCan) override;
