@@ -3,10 +3,16 @@
 // worlds existing, so the order of these lists is part of the game's behaviour.
 #include "boot/BootSteps.h"
 #include "boot/GameManager.h"
+#include "boot/GameStateMgr.h"
+#include "core/ads/AdManager.h"
 #include "core/config/ConfigManager.h"
+#include "core/config/General.h"
+#include "core/device/SystemManager.h"
 #include "core/pool/NodePoolManager.h"
 #include "core/save/LocalSave.h"
 #include "core/timer/TimerManager.h"
+#include "extras/offline/OffLineManager.h"
+#include "gameplay/common/RewardAdGate.h"
 #include "gameplay/config/GameGeneral.h"
 #include "gameplay/hero/WorkerPrefabConfig.h"
 #include "gameplay/rubbish/RubbishConfig.h"
@@ -16,6 +22,7 @@
 #include "model/buff/BuffManager.h"
 #include "model/player/PlayerManager.h"
 #include "model/world/WorldManager.h"
+#include "platform/haptics.h"
 #include "presentation/input/TouchScreen.h"
 
 namespace K537_Game {
@@ -38,10 +45,42 @@ BootSteps MakeBootSteps() {
          using Buff::BuffType;
          Buff::BuffManager::Instance().Init({BuffType::Speed, BuffType::Boost, BuffType::NoAd, BuffType::Capacity});
        }},
+      // Advertisements are skipped while the no-ads buff runs, and the gameplay's rewarded
+      // advertisements go through the ads manager.
+      {"AdManager.SetNoAdBuffCheck", [] {
+         AdManager::SetNoAdBuffCheck([] { return Buff::BuffManager::Instance().CheckBuffIsActive(Buff::BuffType::NoAd); });
+         RewardAdGate::Register([](std::string_view reason, bool showMessage, std::function<void()> onRewarded) {
+           AdManager* ads = AdManager::Instance();
+           const std::optional<AdWatchType> type = engine::EnumFromName<AdWatchType>(reason);
+           if (!type) LogClass::WarnLog("unknown advertisement reason " + std::string(reason), AdManager::kFullTypeName);
+           if (ads) ads->ShowRewardAd(type.value_or(AdWatchType::NoReward), std::move(onRewarded), showMessage);
+         });
+       }},
       {"PlayerManager.Init", [] { PlayerInfo::PlayerManager::Instance().Init(); }},
       {"WorldManager.Init", [] { WorldManager::Instance().Init(); }},
+      {"OffLineManager.Init",
+       [] { Offline::OffLineManager::Instance().Init(&GameStateMgr::Instance(), &WorldManager::Instance()); }},
+      // The device settings come with the haptics: the sound switch must be known before anything plays.
+      {"Haptics.Init", [] {
+         engine::Haptics::Init();
+         SystemManager::Instance();
+       }},
+  };
+  steps.battle = {
+      {"OffLineManager.CheckOfflineInfo", [] { Offline::OffLineManager::Instance().CheckOfflineInfo(); }},
+      {"OffLineManager.StartTime", [] { Offline::OffLineManager::Instance().StartTime(); }},
   };
   steps.loadAsset = {
+      {"NodePoolManager.AddNodePool(TextAnimation)", [] {
+         const General* general = ConfigManager::GetConfig<General>();
+         const engine::Node* label = general ? general->LbText.Get() : nullptr;
+         // Without the label the cans pay all the same; their floating texts just do not show.
+         if (!label) {
+           LogClass::ErrLog("no floating text template (General.LbText); the cans show no texts", "NodePoolManager");
+           return;
+         }
+         if (NodePoolManager* pools = NodePoolManager::Instance()) pools->AddNodePool(PoolType::TextAnimation, label);
+       }},
       {"NodePoolManager.AddNodePool(AppleEffect)", [] {
          const GameGeneral* general = ConfigManager::GetConfig<GameGeneral>();
          if (NodePoolManager* pools = NodePoolManager::Instance(); pools && general)
