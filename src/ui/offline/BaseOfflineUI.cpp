@@ -3,6 +3,7 @@
 #include "core/ads/AdManager.h"
 #include "core/math/BigNumber.h"
 #include "model/player/PlayerManager.h"
+#include "ui/effect/UIEffect.h"
 #include "ui/form/UI.h"
 
 void BaseOfflineUI::Fields(engine::FieldVisitor& v) {
@@ -66,6 +67,9 @@ void BaseOfflineUI::PayAfterAd(double ratio) {
 }
 
 void BaseOfflineUI::PlayGoldFlight() {
-  // The coins fly from the panel to the header's counter once the reward bursts are part of the game.
-  // TODO(effects): UI::Instance()->GetForm<UIEffect>(true)->ShowGoldEffect(startNode->position(), goldEnd)
+  UI* ui = UI::Existing();
+  if (!ui || !startNode) return;
+  IEffectInterface* header = ui->EffectInterface();
+  if (UIEffect* effect = ui->GetForm<UIEffect>(true))
+    effect->ShowGoldEffect(startNode->position(), header ? header->EffectGoldEndPos() : nullptr);
 }
