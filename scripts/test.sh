@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Everything from a fresh Debian machine to a finished test run: packages, build, every test, then
 # every test again under the address and undefined-behaviour sanitizers.
-# TIDY_SKIP_SANITIZE=1 skips the second pass (a quick local run).
+# TIDY_SKIP_SANITIZE=1 skips the second pass (a quick local run). The second pass builds the game as
+# one shared library: forty instrumented test programs each holding the whole game would fill gigabytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -13,7 +14,7 @@ bash scripts/build.sh
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
 
 if [ "${TIDY_SKIP_SANITIZE:-0}" != "1" ]; then
-  BUILD_DIR=build-sanitize bash scripts/build.sh -DTIDY_SANITIZE=ON -DTIDY_BUILD_BENCH=OFF
+  BUILD_DIR=build-sanitize bash scripts/build.sh -DTIDY_SANITIZE=ON -DTIDY_BUILD_BENCH=OFF -DTIDY_SHARED_GAME=ON
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
 fi
