@@ -111,6 +111,18 @@ TEST_F(UIMessageTest, TheToastOutlivesASceneSwitchThatClosesEveryOtherForm) {
   EXPECT_FALSE(Showing<UIMessage>());
 }
 
+TEST_F(UIMessageTest, TheToastNeverCatchesATouchMeantForTheJoystick) {
+  MessageSeam::Show("Not much cash");
+  Seconds(0.5);
+  glm::vec3 corners[4];
+  Toast()->bg->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+  const engine::Camera* camera = Toast()->uiCanvas->canvas->EventCamera();
+  const glm::vec2 centre = (engine::RectTransformUtility::WorldToScreenPoint(camera, corners[0]) +
+                            engine::RectTransformUtility::WorldToScreenPoint(camera, corners[2])) * 0.5f;
+  for (const engine::RaycastResult& hit : engine::EventSystem::RaycastAll(centre))
+    EXPECT_NE(hit.canvas, Toast()->uiCanvas->canvas) << hit.node()->name();
+}
+
 TEST_F(UIMessageTest, AShowWithoutTextLogsAndRunsAnEmptyToast) {
   LogCapture logs;
   UI::Instance()->ShowForm<UIMessage>();
