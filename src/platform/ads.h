@@ -12,6 +12,9 @@
 //
 //   engine::Ads::ShowRewarded("Offline", [](engine::AdResult r) { if (r == engine::AdResult::Watched) ... });
 //
+// While an advertisement plays, a desktop run shows a dark full-screen stand-in over the game with the
+// seconds left (it also keeps touches off the game); headless runs show nothing.
+//
 // The result never arrives inside ShowRewarded: like a network's, it comes in a later frame, on the
 // frame thread (a routine on the main runner). While one rewarded advertisement plays, none other is
 // ready. A result that is pending when its frame loop goes away is dropped without a call.
@@ -49,7 +52,8 @@ class Ads {
   static bool ShowRewarded(std::string_view placement, ResultCallback onResult);
   static bool IsRewardPlaying();
 
-  // Whether an interstitial then appears is the network's decision; false when none did.
+  // Whether an interstitial then appears is the network's decision; false when none did (one is
+  // already on screen, or a rewarded one is).
   static bool ShowInterstitial();
 
   static bool IsBannerReady();

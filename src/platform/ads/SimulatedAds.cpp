@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ads.h"
+#include "platform/ads/AdOverlay.h"
 #include "platform/log.h"
 #include "platform/loop.h"
 
@@ -14,26 +15,41 @@ namespace {
 AdsMode mode = AdsMode::Watch;
 double watchSeconds = 1.0;
 bool rewardPlaying = false;
+bool interstitialPlaying = false;
 bool bannerShowing = false;
 AdsRecord record;
 // Bumped by ResetForTests: a result still pending from before belongs to a game that is gone.
 unsigned generation = 0;
 
-// Clears the playing flag however the routine ends: finished, or destroyed with its runner.
+// Clears the playing flag and takes the stand-in screen away however the routine ends: finished, or
+// destroyed with its runner.
 struct PlayingGuard {
   unsigned gen;
+  bool rewarded;
+  Weak<Node> overlay;
   ~PlayingGuard() {
-    if (gen == generation) rewardPlaying = false;
+    ads_detail::HideOverlay(overlay);
+    if (gen == generation) (rewarded ? rewardPlaying : interstitialPlaying) = false;
   }
 };
 
-Routine PlayRewarded(AdResult result, double seconds, Ads::ResultCallback onResult) {
-  PlayingGuard guard{generation};
+std::string SecondsLeft(const char* what, double seconds) {
+  const int whole = seconds > 0 ? int(std::ceil(seconds)) : 0;
+  return std::string(what) + " in " + std::to_string(whole) + " s";
+}
+
+Routine PlayAd(bool rewarded, AdResult result, double seconds, Ads::ResultCallback onResult) {
+  const char* what = rewarded ? "Your reward" : "Back to the town";
+  PlayingGuard guard{generation, rewarded,
+                     Weak<Node>(ads_detail::ShowOverlay("Advertisement", SecondsLeft(what, seconds)))};
   const double endsAt = Time::unscaledTime() + seconds;
   // A network answers later, never inside the request.
   co_await NextFrame{};
-  while (Time::unscaledTime() < endsAt) co_await NextFrame{};
-  if (guard.gen != generation) co_return;
+  while (Time::unscaledTime() < endsAt) {
+    ads_detail::SetOverlaySubtitle(guard.overlay.Get(), SecondsLeft(what, endsAt - Time::unscaledTime()));
+    co_await NextFrame{};
+  }
+  if (guard.gen != generation || !rewarded) co_return;
   rewardPlaying = false;
   if (onResult) onResult(result);
 }
@@ -53,7 +69,7 @@ bool Ads::ShowRewarded(std::string_view placement, ResultCallback onResult) {
                           : mode == AdsMode::Fail ? AdResult::Failed
                                                   : AdResult::Watched;
   log::Info("Ads: simulated rewarded advertisement '" + std::string(placement) + "' plays (" + EnumName(result) + ")");
-  RoutineRunner::Main().Start(PlayRewarded(result, watchSeconds, std::move(onResult)), "Ads.Rewarded");
+  RoutineRunner::Main().Start(PlayAd(true, result, watchSeconds, std::move(onResult)), "Ads.Rewarded");
   return true;
 }
 
@@ -61,9 +77,11 @@ bool Ads::IsRewardPlaying() { return rewardPlaying; }
 
 bool Ads::ShowInterstitial() {
   // An interstitial never interrupts a rewarded one.
-  if (!Available() || rewardPlaying) return false;
+  if (!Available() || rewardPlaying || interstitialPlaying) return false;
+  interstitialPlaying = true;
   ++record.interstitialShown;
   log::Info("Ads: simulated interstitial advertisement shown");
+  RoutineRunner::Main().Start(PlayAd(false, AdResult::Closed, watchSeconds, nullptr), "Ads.Interstitial");
   return true;
 }
 
@@ -103,6 +121,7 @@ void Ads::ResetForTests() {
   mode = AdsMode::Watch;
   watchSeconds = 1.0;
   rewardPlaying = false;
+  interstitialPlaying = false;
   bannerShowing = false;
   record = {};
 }

@@ -76,6 +76,7 @@ class UIOfflineTest : public ::testing::Test {
   std::string MoneyLabel(BaseOfflineUI* form) { return form && form->lb_money ? form->lb_money->text() : "<none>"; }
 
   const std::int64_t now = Clock::FromLocalDateTime({2026, 12, 23, 9, 30, 0});
+  LogCapture quiet;  // the boot's "offlineTime" warnings are expected
   std::unique_ptr<HeadlessGame> game;
   Toasts toasts;
   double gold0 = 0;
