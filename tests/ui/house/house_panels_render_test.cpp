@@ -1,0 +1,117 @@
+// The house panels drawn offscreen over the booted town: each one is on screen with its cream body
+// and its header, in front of the dimmed town. TIDY_RENDER_SHOTS=<folder> keeps the pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/desktop.h"
+#include "ui/house/HousePanelFixture.h"
+#include "ui/house/UIHireWork.h"
+#include "ui/house/UIItemInfo.h"
+#include "ui/house/UIRubbish.h"
+#include "ui/house/UITrashInfo.h"
+#include "ui/house/UIUnlockWork.h"
+#include "ui/house/UIUpgrade.h"
+#include "ui/house/UItool.h"
+
+using namespace K537_Game;
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+class HousePanelRender : public HousePanelFixture {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    HousePanelFixture::SetUp();
+    engine::DesktopOptions o;
+    o.width = kWidth;
+    o.height = kHeight;
+    o.hidden = true;
+    o.vsync = false;
+    o.adaptiveMsaa = false;
+    std::string error;
+    desktop = engine::CreateDesktopBackend(game.scene(), o, &error);
+    if (!desktop) GTEST_SKIP() << "no OpenGL 3.3 context on this machine (" << error << ")";
+    desktop->SetWindowSize(kWidth, kHeight);
+    game.app().loop().SetBackend(desktop.get());
+  }
+  void TearDown() override {
+    if (desktop) game.app().loop().SetBackend(&game.backend);
+    desktop.reset();
+    HousePanelFixture::TearDown();
+  }
+
+  // Lets the entry animation finish, draws, keeps the picture when asked to.
+  void Draw(const std::string& name) {
+    for (int i = 0; i < 30; ++i) game.app().loop().Step(1.0 / 60.0);
+    ASSERT_TRUE(desktop->ReadPixels(pixels, width, height));
+    if (const char* dir = std::getenv("TIDY_RENDER_SHOTS")) desktop->SaveScreenshot(std::string(dir) + "/" + name + ".png");
+  }
+  // The pixel at a point of the 750 x 1334 reference, measured from the screen's centre (y up).
+  Rgb At(float x, float y) const {
+    const float k = static_cast<float>(width) / 750.0f;
+    const int px = static_cast<int>(static_cast<float>(width) / 2 + x * k);
+    const int py = static_cast<int>(static_cast<float>(height) / 2 - y * k);
+    const std::uint8_t* p = &pixels[(static_cast<std::size_t>(py) * width + px) * 4];
+    return {p[0], p[1], p[2]};
+  }
+  static bool Near(Rgb a, Rgb b, int tolerance = 12) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+  }
+  // The panel's body just inside its left edge, and its orange header band.
+  void ExpectPanel(float panelWidth, float panelHeight, float panelY = 30) {
+    EXPECT_TRUE(Near(At(-panelWidth / 2 + 12, panelY), kCream)) << "body";
+    EXPECT_TRUE(Near(At(-panelWidth / 2 + 60, panelY + panelHeight / 2 - 70), kHeader)) << "header";
+    const Rgb outside = At(-panelWidth / 2 - 20, panelY);
+    EXPECT_LT(outside.r + outside.g + outside.b, 3 * 230) << "the town behind is dimmed";
+  }
+
+  static constexpr int kWidth = 450, kHeight = 800;
+  static constexpr Rgb kCream{252, 245, 227};
+  static constexpr Rgb kHeader{250, 148, 51};
+  std::unique_ptr<engine::DesktopBackend> desktop;
+  std::vector<std::uint8_t> pixels;
+  int width = 0, height = 0;
+};
+
+TEST_F(HousePanelRender, EveryHousePanelIsDrawnOverTheTown) {
+  SetGold(250);
+  World(1).GetEmployHouse().GetHireCharacterInfoByID(0)->StartUnlock();
+  Forms().ShowForm<UIHireWork>(std::vector<EmployHouse*>{&World(1).GetEmployHouse()});
+  Draw("UIHireWork");
+  ExpectPanel(680, 1010);
+  Forms().CloseForm<UIHireWork>();
+
+  Forms().ShowForm<UIItemInfo>(std::vector<ItemHouse*>{&World(1).GetItemHouse()});
+  Draw("UIItemInfo");
+  ExpectPanel(680, 1000);
+  Forms().CloseForm<UIItemInfo>();
+
+  Forms().ShowForm<UITrashInfo>(std::vector<TrashCanHouse*>{&World(1).GetTrashCanHouse()});
+  Draw("UITrashInfo");
+  ExpectPanel(620, 660);
+  Forms().CloseForm<UITrashInfo>();
+
+  Forms().ShowForm<UIUnlockWork>(std::vector<HireCharacterInfo*>{World(1).GetEmployHouse().GetHireCharacterInfoByID(0)});
+  Draw("UIUnlockWork");
+  ExpectPanel(560, 720);
+  Forms().CloseForm<UIUnlockWork>();
+  Forms().ShowForm<UItool>(std::vector<int>{2});
+  Draw("UItool");
+  ExpectPanel(560, 700);
+  Forms().CloseForm<UItool>();
+  World(1).GetTrashCanHouse().LevelUp(true);
+  Forms().ShowForm<UIRubbish>(std::vector<TrashCanHouse*>{&World(1).GetTrashCanHouse()});
+  Draw("UIRubbish");
+  ExpectPanel(560, 560);
+  Forms().CloseForm<UIRubbish>();
+  Forms().ShowForm<UIUpgrade>();
+  Draw("UIUpgrade");
+  ExpectPanel(560, 560);
+}
+
+}  // namespace
