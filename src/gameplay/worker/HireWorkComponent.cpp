@@ -237,6 +237,9 @@ void HireWorkComponent::RecycleNode() {
   if (agent) agent->SetEnabled(false);
   rubbishComponent = {};
   if (bagCapacity) bagCapacity->SetActive(false);
+  // A body waiting in its pool belongs to no worker: its next hand-out binds it anew, or, as a
+  // preview model, to nothing.
+  LoadData(nullptr);
 }
 
 void HireWorkComponent::ReuseNode() {

@@ -11,8 +11,11 @@
 #include "gameplay/hero/HumanComponent.h"
 #include "gameplay/house/EmployHouseComponent.h"
 #include "gameplay/house/ItemHouseComponent.h"
+#include "core/config/ConfigManager.h"
 #include "gameplay/level/LevelComponent.h"
+#include "gameplay/rubbish/RubbishComponent.h"
 #include "gameplay/worker/HireWorkComponent.h"
+#include "gameplay/worker/ItemPrefabConfig.h"
 #include "model/player/PlayerManager.h"
 #include "model/world/WorldManager.h"
 #include "platform/navigation.h"
@@ -179,6 +182,38 @@ TEST_F(HiredWorkerTest, AWorkerInAWorldWithoutRubbishWaitsQuietly) {
   EXPECT_EQ(worker->node()->position(), at);
   EXPECT_FALSE(worker->node()->GetComponent<engine::NavMeshAgent>()->isActiveAndEnabled());
   EXPECT_EQ(logs.Count(engine::log::Level::Warning) + logs.Count(engine::log::Level::Error), 0);
+}
+
+TEST_F(HiredWorkerTest, APreviewModelTurnsWhereItStandsAndTouchesNothing) {
+  auto* table = ConfigManager::GetConfig<ItemPrefabConfig>();
+  // The preview stands 3 m ahead of its parent: right on a piece of rubbish.
+  LevelComponent* level = nullptr;
+  for (LevelComponent* l : game.scene().FindComponents<LevelComponent>()) if (l->WorldID == 1) level = l;
+  ASSERT_NE(level, nullptr);
+  RubbishComponent* piece = level->rubbishComponentList.front();
+  engine::Node* cell = game.scene().CreateNode("PreviewCell");
+  cell->SetPosition(piece->node()->position() - glm::vec3(0, 0, 3));
+
+  HireWorkComponent* preview = table->GetNode(0, 0, cell);
+  ASSERT_NE(preview, nullptr);
+  preview->ShowUI();
+  const glm::vec3 at = preview->node()->position();
+  EXPECT_LT(glm::distance(Ground(at), Ground(piece->node()->position())), 1e-3f);
+  game.Frames(kFps * 3);
+  EXPECT_EQ(preview->state, HireWorkState::ShowUI);
+  EXPECT_EQ(preview->node()->position(), at);
+  EXPECT_NEAR(preview->node()->localEulerAngles().y, 180.0f, 2.0f);  // half of its 6 s turn
+  EXPECT_FALSE(preview->bagCapacity->activeSelf());
+  EXPECT_EQ(piece->RubbishState(), RubbishState::BeCollect);
+
+  table->RecycleNode(preview);
+  EXPECT_FALSE(preview->node()->activeSelf());
+  // Handed out again for a hire, the same body works.
+  OpenHouseAndHire(1, 0);
+  EXPECT_EQ(BodyOf(Worker(1, 0)), preview);
+  EXPECT_EQ(preview->state, HireWorkState::Collecting);
+  game.Frames(kFps);
+  EXPECT_GT(glm::distance(preview->node()->position(), Birth(1, false)), 0.5f);
 }
 
 TEST(HiredWorkerSaveTest, HiredWorkersComeBackAtBoot) {
