@@ -4,6 +4,7 @@
 #include "boot/BootSteps.h"
 #include "boot/GameManager.h"
 #include "boot/GameStateMgr.h"
+#include "boot/WorkerPreviewSource.h"
 #include "core/ads/AdManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/General.h"
@@ -100,6 +101,7 @@ BootSteps MakeBootSteps() {
        }},
       // The model hands its objects to the scene through the gameplay's pools and tables.
       {"IModelScene.Register", [] { IModelScene::Register(&ModelScene::Instance()); }},
+      {"IItemPreviewSource.Register", [] { IItemPreviewSource::Register(&WorkerPreviewSource::Instance()); }},
       // The transform argument is not used: the scene root is found in the scene or made from its template.
       {"WorldManager.LoadComponent", [] { WorldManager::Instance().LoadComponent(nullptr); }},
       {"RefreshNavMeshSurface", [] {
