@@ -7,6 +7,7 @@
 #include "core/CoDelegator.h"
 #include "core/ads/AdManager.h"
 #include "core/sound/SoundManager.h"
+#include "gameplay/common/RewardAdGate.h"
 #include "platform/loop.h"
 #include "platform/navigation.h"
 #include "platform/resources.h"
@@ -19,6 +20,7 @@ TIDY_REGISTER_COMPONENT(GameManager)
 void GameManager::Awake() {
   SingletonMonoBehavior<GameManager>::Awake();
   if (IsDestroyPending() || node()->IsDestroyPending()) return;  // a duplicate on its way out
+  isTheManager = true;
   // Every number the game formats or parses uses a point as the decimal separator.
   std::setlocale(LC_NUMERIC, "C");
   std::locale::global(std::locale::classic());
@@ -48,6 +50,16 @@ void GameManager::OnApplicationPause(bool paused) {
     RecoverGame();
     EventManager::Instance().EmitEvent(EventEnum::SwitchForeground);
   }
+}
+
+void GameManager::OnDestroy() {
+  // The advertisement seams the boot wired lead to this game's managers; they go with it, so code
+  // that outlives the game (the next one a test boots) never reaches a manager that is gone.
+  if (isTheManager) {
+    RewardAdGate::Register(nullptr);
+    AdManager::SetNoAdBuffCheck(nullptr);
+  }
+  SingletonMonoBehavior<GameManager>::OnDestroy();
 }
 
 void GameManager::PauseGame() {

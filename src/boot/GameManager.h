@@ -17,11 +17,16 @@ class GameManager : public SingletonMonoBehavior<GameManager> {
   void Start() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
 
   // Rebuilds the navigation mesh of the surface on this object from the current scene geometry.
   void RefreshNavMeshSurface();
   static void PauseGame();
   static void RecoverGame();
+
+ private:
+  // This is the game's manager, not a duplicate on its way out.
+  bool isTheManager = false;
 };
 
 }  // namespace K537_Game
