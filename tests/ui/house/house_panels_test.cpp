@@ -1,9 +1,11 @@
 // The house panels in the booted town, driven through their buttons as the player drives them.
 #include <gtest/gtest.h>
 
+#include "core/IFormService.h"
 #include "core/text/TimeSpanText.h"
 #include "platform/clock.h"
 #include "presentation/shoot/ShootManager.h"
+#include "support/log_capture.h"
 #include "ui/house/HousePanelFixture.h"
 #include "ui/house/IItemPreviewSource.h"
 #include "ui/house/UIHireWork.h"
@@ -309,6 +311,34 @@ TEST_F(ItemInfoTest, ThePreviewKeepsItsModelForTheSameToolAndGivesEverythingBack
   EXPECT_EQ(shop->Cell(), nullptr);
   EXPECT_EQ(ShootManager::Instance()->createdCount(), 1) << "opened twice, one camera made";
   EXPECT_EQ(ShootManager::Instance()->waitingCount(), 1u);
+}
+
+// ---------------------------------------------------------------------------------------------
+using OpenByNameTest = HousePanelFixture;
+
+// The hero opens a house's panel by the form's name with the house as its one argument; a panel
+// given anything else logs it and shows nothing of a house.
+TEST_F(OpenByNameTest, TheHeroesWayOfOpeningAPanelReachesTheRightHouse) {
+  IFormService* forms = IFormService::Current();
+  ASSERT_NE(forms, nullptr);
+  forms->ShowForm("UIHireWork", {std::any(&World(2).GetEmployHouse())});
+  forms->ShowForm("UIItemInfo", {std::any(&World(2).GetItemHouse())});
+  forms->ShowForm("UITrashInfo", {std::any(&World(2).GetTrashCanHouse())});
+  game.Frame();
+  EXPECT_EQ(Forms().GetForm<UIHireWork>(true)->House(), &World(2).GetEmployHouse());
+  EXPECT_EQ(Forms().GetForm<UIItemInfo>(true)->ItemHouse(), &World(2).GetItemHouse());
+  EXPECT_EQ(Forms().GetForm<UITrashInfo>(true)->TrashCanHouse(), &World(2).GetTrashCanHouse());
+  EXPECT_EQ(Label(Forms().GetForm<UITrashInfo>(true), "panel/values/lb_gold"), "2");
+
+  LogCapture logs;
+  forms->ShowForm("UIHireWork", {std::any(42)});
+  forms->ShowForm("UIItemInfo", {std::any(std::string("house"))});
+  game.Frame();
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "shown without an EmployHouse"));
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "shown without an ItemHouse"));
+  EXPECT_TRUE(Forms().GetForm<UIHireWork>(true)->layoutView->Items().empty());
+  Press(Forms().GetForm<UIItemInfo>(true), "panel/Buy/buttons/btn_get");  // no house: nothing to rent
+  EXPECT_FALSE(Showing<UItool>());
 }
 
 // ---------------------------------------------------------------------------------------------
