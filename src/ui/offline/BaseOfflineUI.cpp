@@ -42,10 +42,9 @@ void BaseOfflineUI::Offer(double amount) {
   }
 }
 
-void BaseOfflineUI::Pay(double ratio, K537_Game::GoldChangeType why) {
+void BaseOfflineUI::Pay(double ratio) {
   if (settled) return;
   settled = true;
-  (void)why;  // the wallet keeps no record of why; the reason is for whoever reads this call
   PlayerInfo::PlayerManager::Instance().GoldInterface().AddGold(money * ratio);
   PlayGoldFlight();
   CloseForm();
@@ -61,7 +60,7 @@ void BaseOfflineUI::PayAfterAd(double ratio) {
       AdWatchType::Offline,
       [self, serial, ratio] {
         BaseOfflineUI* form = self.Get();
-        if (form && form->offerSerial == serial) form->Pay(ratio, K537_Game::GoldChangeType::OfflineByVideo);
+        if (form && form->offerSerial == serial) form->Pay(ratio);
       },
       true);
 }

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "model/player/GoldChangeType.h"
 #include "platform/ui.h"
 #include "ui/form/BaseUI.h"
 
@@ -35,7 +34,7 @@ class BaseOfflineUI : public BaseUI {
   // Starts a new offer worth `amount`; an offer of nothing closes at once.
   void Offer(double amount);
   // Pays money x ratio, flies the gold and closes.
-  void Pay(double ratio, K537_Game::GoldChangeType why);
+  void Pay(double ratio);
   // A rewarded advertisement for the offer; watched, it pays money x ratio.
   void PayAfterAd(double ratio);
 
