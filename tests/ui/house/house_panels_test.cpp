@@ -286,6 +286,7 @@ TEST_F(ItemInfoTest, AnAdvertisementGivesTheToolForItsAdTimeAndAShortWalletChang
 }
 
 TEST_F(ItemInfoTest, ThePreviewKeepsItsModelForTheSameToolAndGivesEverythingBackOnClose) {
+  IItemPreviewSource::Register(nullptr);
   UIItemInfo* shop = Open();
   EXPECT_NE(shop->Cell(), nullptr) << "without worker models the preview still has its camera";
   EXPECT_EQ(shop->PreviewModel(), nullptr);
