@@ -65,7 +65,7 @@ class HousePanelRender : public HousePanelFixture {
   // The panel's body just inside its left edge, and its orange header band.
   void ExpectPanel(float panelWidth, float panelHeight, float panelY = 30) {
     EXPECT_TRUE(Near(At(-panelWidth / 2 + 12, panelY), kCream)) << "body";
-    EXPECT_TRUE(Near(At(-panelWidth / 2 + 60, panelY + panelHeight / 2 - 70), kHeader)) << "header";
+    EXPECT_TRUE(Near(At(-panelWidth / 2 + 34, panelY + panelHeight / 2 - 72), kHeader)) << "header";
     const Rgb outside = At(-panelWidth / 2 - 20, panelY);
     EXPECT_LT(outside.r + outside.g + outside.b, 3 * 230) << "the town behind is dimmed";
   }
