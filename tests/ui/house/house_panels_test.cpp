@@ -3,6 +3,7 @@
 
 #include "core/IFormService.h"
 #include "core/text/TimeSpanText.h"
+#include "gameplay/worker/HireWorkComponent.h"
 #include "platform/clock.h"
 #include "presentation/shoot/ShootManager.h"
 #include "support/log_capture.h"
@@ -67,6 +68,9 @@ TEST_F(HireWorkTest, EveryWorkerOfTheHouseHasARowAndAHireTakesTheGoldAndChangesT
   Press(hired, "panel/btn_ok");
   Settle();
   EXPECT_EQ(scene.workers, (std::vector<std::pair<int, int>>{{0, 0}}));
+  int bodies = 0;
+  for (HireWorkComponent* body : game.scene().FindComponents<HireWorkComponent>(false)) bodies += body->Data() == john;
+  EXPECT_EQ(bodies, 1) << "John walks the town";
 
   // Shown again, the rows are bound afresh: John is hired, and 50 gold buys nothing.
   panel = Open(1);
