@@ -24,6 +24,7 @@ void UIGoldEffect::Awake() {
   BaseUI::Awake();
   if (const engine::Node* coin = Coin.Get()) {
     if (NodePoolManager* pools = NodePoolManager::Instance()) pools->AddNodePool(PoolType::GoldCoin, coin);
+    hasCoin_ = true;
   } else {
     ErrLog("no coin template at \"" + Coin.path + "\"; no coins fly to or from the gold counter");
   }
@@ -54,7 +55,8 @@ engine::Node* UIGoldEffect::GoldEndNode() {
 
 CoinComponent* UIGoldEffect::TakeCoin() {
   NodePoolManager* pools = NodePoolManager::Instance();
-  engine::Node* n = pools && Coin.Get() ? pools->GetNode(PoolType::GoldCoin, node()) : nullptr;
+  // Said once, when the form was made: a can pays ten times a second and must not repeat it.
+  engine::Node* n = pools && hasCoin_ ? pools->GetNode(PoolType::GoldCoin, node()) : nullptr;
   if (!n) return nullptr;
   auto* coin = n->GetComponent<CoinComponent>();
   if (!coin) {

@@ -42,6 +42,7 @@ class UIGoldEffect : public BaseUI, public K537_Game::IGoldEffectInter {
   engine::Node* GoldEndNode();
   engine::Node* TextParent();
 
+  bool hasCoin_ = false;
   bool warnedNoHeader_ = false;
   bool warnedNoWorldCanvas_ = false;
   bool noTextPool_ = false;

@@ -59,9 +59,13 @@ TEST_F(EffectFailures, AFormWhoseCoinTemplateIsMissingSaysSoAndFliesNothing) {
   n->SetActive(true);
   EXPECT_TRUE(logs.Contains(Level::Error, "no coin template at \"Prefabs/Effects/NoSuchCoin\""));
   ASSERT_NE(broken->rectTransform, nullptr);
-  broken->ShowGoldEffect(glm::vec3(100, 100, 0));
-  broken->ShowOutGoldEffect(header->node());
+  logs.Clear();
+  for (int i = 0; i < 3; ++i) {
+    broken->ShowGoldEffect(glm::vec3(100, 100, 0));
+    broken->ShowOutGoldEffect(header->node());
+  }
   EXPECT_EQ(Lent(PoolType::GoldCoin), 0u);
+  EXPECT_EQ(logs.Count(Level::Error), 0) << "said once, when the form was made";
   Frames(2);
   // Gone with its node, it no longer answers for the gold feedback.
   K537_Game::IGoldEffectInter* feedback = broken;
