@@ -20,6 +20,13 @@ void TimeProgress::Fields(engine::FieldVisitor& v) {
   v.Field("lb_Capacity", lb_Capacity);
 }
 
+void TimeProgress::Awake() {
+  BaseMonBehaviour::Awake();
+  // A badge without its node never shows; one without its label shows without a time.
+  if (!Boost || !Speed || !Capacity || !lb_BoostTime || !lb_SpeedTime || !lb_Capacity)
+    WarnLog("a buff badge or its time label is not set; that buff's time is not shown");
+}
+
 std::string TimeProgress::RemainingText(std::int64_t ticks) {
   const TimeSpanText::Parts p = TimeSpanText::Split(ticks);
   // Only the minutes field would turn an hour and two minutes into two minutes.

@@ -28,6 +28,7 @@ class TimeProgress : public BaseMonBehaviour {
   // "{0}m{1}s" of a remaining span in ticks: whole minutes (hours included) and the seconds left over.
   static std::string RemainingText(std::int64_t ticks);
 
+  void Awake() override;
   void Update() override;
   void Fields(engine::FieldVisitor& v) override;
 
