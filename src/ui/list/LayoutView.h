@@ -11,6 +11,7 @@
 // The view keeps a reference to the list it was given, not a copy: Refresh_Item writes into it.
 // Row nodes are never destroyed; they move between the content and the pool.
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/LogClass.h"
@@ -18,11 +19,13 @@
 #include "core/text/TextFormat.h"
 #include "platform/ui.h"
 #include "ui/list/Item.h"
+#include "ui/list/ListView_Child.h"
 #include "ui/list/ViewInfo.h"
 
 template <class T, class K>
 class LayoutView : public LogClass {
   TIDY_TYPE_NAME("LayoutView")
+  static_assert(std::is_base_of_v<ListView_Child<T>, K>, "rows of a list derive from ListView_Child<T>");
 
  public:
   using ItemType = Item<T, K>;
