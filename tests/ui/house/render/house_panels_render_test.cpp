@@ -1,5 +1,6 @@
 // The house panels drawn offscreen over the booted town: each one is on screen with its cream body
 // and its header, in front of the dimmed town. TIDY_RENDER_SHOTS=<folder> keeps the pictures.
+// A program of its own: the software GL driver keeps allocations the leak checker would blame on us.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
