@@ -1,0 +1,60 @@
+// Played through the booted town: the stick walks the hero onto the mat of the open employ house,
+// its panel opens, John is hired there, and once the confirmation is closed John walks the town.
+#include <gtest/gtest.h>
+
+#include "core/events/EventManager.h"
+#include "gameplay/hero/HumanComponent.h"
+#include "gameplay/house/EmployHouseComponent.h"
+#include "gameplay/house/OpenUIComponent.h"
+#include "gameplay/worker/HireWorkComponent.h"
+#include "ui/house/HousePanelFixture.h"
+#include "ui/house/UIHireWork.h"
+#include "ui/house/UIUnlockWork.h"
+
+using namespace K537_Game;
+
+namespace {
+
+class HouseScenarioTest : public HousePanelFixture {
+ protected:
+  HumanComponent* Hero() const { return game.scene().FindComponent<HumanComponent>(); }
+  void SteerTowards(const glm::vec3& target) {
+    const glm::vec3 d = target - Hero()->node()->position();
+    glm::vec2 stick(d.x, d.z);
+    if (glm::length(stick) > 1e-4f) stick = glm::normalize(stick);
+    EventManager::Instance().EmitEvent(EventEnum::Character_Move, stick);
+    game.Frame();
+  }
+};
+
+TEST_F(HouseScenarioTest, WalkingOntoTheEmployHouseMatOpensItsPanelWhereAWorkerIsHired) {
+  EmployHouse& house = World(1).GetEmployHouse();
+  house.StartUnlock();
+  game.Frames(5);  // the building goes up and the ground is walkable around it again
+  engine::Node* mat = nullptr;
+  for (EmployHouseComponent* c : game.scene().FindComponents<EmployHouseComponent>(true))
+    if (c->Data() == &house)
+      if (auto* area = c->node()->GetComponentInChildren<OpenUIComponent>(true)) mat = area->node();
+  ASSERT_NE(mat, nullptr);
+  ASSERT_NE(Hero(), nullptr);
+
+  for (int frame = 0; frame < 60 * 20 && !Showing<UIHireWork>(); ++frame) SteerTowards(mat->position());
+  EventManager::Instance().EmitEvent(EventEnum::Character_Move, glm::vec2(0.0f));
+  ASSERT_TRUE(Showing<UIHireWork>()) << "the hero never reached the mat";
+  UIHireWork* panel = Forms().GetForm<UIHireWork>(true);
+  EXPECT_EQ(panel->House(), &house);
+
+  SetGold(100);
+  game.Frame();
+  Press(panel->layoutView->Items()[0].component.Get(), "Unlock/btn_unlock");
+  EXPECT_DOUBLE_EQ(Wallet().Gold(), 0);
+  ASSERT_TRUE(Showing<UIUnlockWork>());
+  Press(Forms().GetForm<UIUnlockWork>(true), "panel/btn_ok");
+  Settle();
+  HireCharacterInfo* john = house.GetHireCharacterInfoByID(0);
+  int bodies = 0;
+  for (HireWorkComponent* body : game.scene().FindComponents<HireWorkComponent>(false)) bodies += body->Data() == john;
+  EXPECT_EQ(bodies, 1);
+}
+
+}  // namespace
