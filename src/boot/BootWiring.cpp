@@ -13,6 +13,7 @@
 #include "core/save/LocalSave.h"
 #include "core/timer/TimerManager.h"
 #include "extras/offline/OffLineManager.h"
+#include "gameplay/common/GuideGate.h"
 #include "gameplay/common/RewardAdGate.h"
 #include "gameplay/config/GameGeneral.h"
 #include "gameplay/hero/WorkerPrefabConfig.h"
@@ -20,6 +21,7 @@
 #include "gameplay/scene/ModelScene.h"
 #include "gameplay/trashcan/TrashConfig.h"
 #include "gameplay/worker/ItemPrefabConfig.h"
+#include "goals/guide/GuideManager.h"
 #include "model/buff/BuffManager.h"
 #include "model/player/PlayerManager.h"
 #include "model/world/WorldManager.h"
@@ -35,6 +37,7 @@ BootSteps MakeBootSteps() {
       {"TouchScreen.IsStartTime", [] {
          if (TouchScreen* touch = TouchScreen::Instance()) touch->IsStartTime(true);
        }},
+      {"GuideManager.OnUpdate", [] { GuideManager::Instance().OnUpdate(); }},
   };
   steps.everyFrame = {
       {"TimerManager.OnUpdate", [] { TimerManager::Instance().OnUpdate(); }},
@@ -61,6 +64,11 @@ BootSteps MakeBootSteps() {
       {"WorldManager.Init", [] { WorldManager::Instance().Init(); }},
       {"OffLineManager.Init",
        [] { Offline::OffLineManager::Instance().Init(&GameStateMgr::Instance(), &WorldManager::Instance()); }},
+      // The tutorial holds back the unlock offers other than the employ house's until it is over.
+      {"GuideManager.Init", [] {
+         GuideManager::Instance();
+         GuideGate::Register([] { return !GuideManager::HasInstance() || GuideManager::Instance().IsGuideOver(); });
+       }},
       // The device settings come with the haptics: the sound switch must be known before anything plays.
       {"Haptics.Init", [] {
          engine::Haptics::Init();
