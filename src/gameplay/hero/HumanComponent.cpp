@@ -50,6 +50,7 @@ void HumanComponent::Awake() {
   movement.animator = node()->GetComponentInChildren<engine::Animator>(true);
   if (engine::Scene* s = node()->scene()) line = s->FindComponent<engine::LineRenderer>(true);
   if (line && line->material.empty()) line->material = kLineMaterial;
+  if (!line) WarnLog("no guide line in the scene: the way to the trash can and the tutorial's targets is not drawn");
   if (auto* label = bagCapacity ? bagCapacity->GetComponent<engine::Text>() : nullptr) initColor = label->color();
   capacityColor = initColor;
 }
@@ -66,8 +67,14 @@ void HumanComponent::InitData(const std::vector<std::any>& args) {
   auto tasks = HumTaskFsmSystem::CreateHumanTakeFsm(this);
   taskFsm = tasks.get();
   humTaskFsmSystem = std::move(tasks);
+  StopGuide();
+  hunGuideFsmSystem = HumanGuideFsmSystem::CreateHumanGuideFsmSystem(this);
   stateId = humFsmSystem->Id();
   humanCollectState = taskFsm->Id();
+}
+
+void HumanComponent::StopGuide() {
+  if (hunGuideFsmSystem) hunGuideFsmSystem->Stop();
 }
 
 void HumanComponent::FollowWithCamera() {
@@ -181,6 +188,7 @@ void HumanComponent::Update() {
   if (!hero || !humFsmSystem) return;
   if (movement.animator) movement.animator->speed = speed;
   humFsmSystem->Update();
+  if (hunGuideFsmSystem) hunGuideFsmSystem->Update();
   stateId = humFsmSystem->Id();
   if (taskFsm) humanCollectState = taskFsm->Id();
   speed = hero->MoveSpeed();
@@ -190,6 +198,8 @@ void HumanComponent::Update() {
 
 void HumanComponent::RecycleNode() {
   Base::RecycleNode();
+  // The line and the can's highlight are the scene's: a body going back to its pool takes them down.
+  StopGuide();
   flash.Kill();
   if (bagCapacity) bagCapacity->SetActive(false);
 }

@@ -2,12 +2,15 @@
 // The hero: the carrier the player steers. It walks where the stick points (HumanMovement and its
 // Stand/Walk machine), collects, unloads and pays through its task machine, shows its level and its
 // tool's countdown on the floating label, and swaps its body for the template of the tool in use
-// when a tool is taken or runs out.
+// when a tool is taken or runs out. Its guide machine draws the line on the ground to where the bag
+// or the tutorial wants it to go.
 #include <memory>
 #include <string>
 
 #include "core/pool/IConfigPool.h"
 #include "gameplay/character/BaseCharacterComponent.h"
+#include "gameplay/guide/HumanGuideFsmSystem.h"
+#include "gameplay/guide/IHumanGuideInter.h"
 #include "gameplay/hero/HumFsmSystem.h"
 #include "gameplay/hero/HumanCollectState.h"
 #include "gameplay/hero/HumanMovement.h"
@@ -31,7 +34,8 @@ class HumanComponent : public BaseCharacterComponent<HeroInfo>,
                        public IConfigPool<WorkerPrefabConfigInfo>,
                        public IHeroView,
                        public IHumanMoveInter,
-                       public IHumanTaskInter {
+                       public IHumanTaskInter,
+                       public IHumanGuideInter {
   TIDY_COMPONENT("HumanComponent")
   TIDY_TYPE_NAME("K537_Game.HumanComponent")
   using Base = BaseCharacterComponent<HeroInfo>;
@@ -47,6 +51,7 @@ class HumanComponent : public BaseCharacterComponent<HeroInfo>,
   StateId stateId = StateId::Stand;
   HumanCollectState humanCollectState = HumanCollectState::Collecting;
   std::unique_ptr<HumFsmSystem> humFsmSystem;
+  std::unique_ptr<HumanGuideFsmSystem> hunGuideFsmSystem;
   float speed = 0.0f;  // the move speed as taken at the end of the previous frame
 
   // --- pool hooks of the hero's template row ---
@@ -69,9 +74,9 @@ class HumanComponent : public BaseCharacterComponent<HeroInfo>,
   void RefreshMovePos() override;
   void SetAnimatorState(int id) override { movement.SetAnimatorState(id); }
   int Move_Deviation_Angle() const { return movement.Move_Deviation_Angle; }
-  engine::NavMeshAgent* Agent() const { return movement.agent; }
+  engine::NavMeshAgent* Agent() const override { return movement.agent; }
   engine::Animator* Animator() const { return movement.animator; }
-  engine::LineRenderer* Line() const { return line; }
+  engine::LineRenderer* Line() const override { return line.Get(); }
 
   // --- tasks ---
   engine::Node* GetForwardTouchTag() override;
@@ -96,6 +101,7 @@ class HumanComponent : public BaseCharacterComponent<HeroInfo>,
 
  private:
   void FollowWithCamera();
+  void StopGuide();
   void RefreshItemTime();
   void SetCapacityColor(const glm::vec4& color);
   // Asks the model for the body of its tool in use; false when there is no template for it, and the
@@ -105,7 +111,7 @@ class HumanComponent : public BaseCharacterComponent<HeroInfo>,
   HumanMovement movement;
   HumTaskFsmSystem* taskFsm = nullptr;  // the base owns it
   const WorkerPrefabConfigInfo* configInfo = nullptr;
-  engine::LineRenderer* line = nullptr;
+  engine::Weak<engine::LineRenderer> line;  // the scene's, not the hero's: it may go first
   engine::Sequence flash;
   glm::vec4 capacityColor{1.0f};
   std::string levelText, expText, timeText;
