@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/events/EventManager.h"
 #include "gameplay/hero/HumanComponent.h"
 #include "gameplay/house/EmployHouseComponent.h"
 #include "gameplay/house/ItemHouseComponent.h"
@@ -149,6 +150,41 @@ TEST_F(GuideLineTest, TheFirstStepLeadsToTheEmployHousePadOnceTheWalletCoversIt)
   EXPECT_EQ(Tutorial().guideProgress(), GuideProgress::TouchLevel);
   game.Frame();
   EXPECT_NE(GuideState(), GuideProgress::UnlockFirstLine);
+}
+
+// Walking the way the line shows: the pad takes the gold and the house opens, then the line leads to
+// the house's panel.
+TEST_F(GuideLineTest, FollowingTheLineOpensTheEmployHouseAndReachesItsPanel) {
+  Boot();
+  const double cost = World(1).GetEmployHouse().GetUnlockCost();
+  SetGold(cost + 100);
+  game.Frame();
+  ASSERT_EQ(GuideState(), GuideProgress::UnlockFirstLine);
+  auto follow = [&](auto done) {
+    for (int frame = 0; frame < 60 * 60 && !done(); ++frame) {
+      engine::LineRenderer* line = Line();
+      glm::vec2 stick(0.0f);
+      if (line->positionCount() >= 2) {
+        const glm::vec3 d = line->GetPosition(1) - Hero()->node()->position();
+        if (glm::length(glm::vec2(d.x, d.z)) > 1e-3f) stick = glm::normalize(glm::vec2(d.x, d.z));
+      }
+      EventManager::Instance().EmitEvent(EventEnum::Character_Move, stick);
+      game.Frame();
+    }
+  };
+  follow([] { return Tutorial().guideProgress() != GuideProgress::UnlockFirstLine; });
+  EXPECT_TRUE(World(1).GetEmployHouse().IsUnlock());
+  EXPECT_EQ(Tutorial().guideProgress(), GuideProgress::TouchLevel);
+
+  const OpenUIComponent* area = nullptr;
+  for (const OpenUIComponent* a : Level(1)->node()->GetComponentsInChildren<OpenUIComponent>(true))
+    if (a->openUIType == OpenUIType::Employ) area = a;
+  ASSERT_NE(area, nullptr);
+  // On the pad the wallet paid the cost; what is left still covers a worker.
+  ASSERT_GE(PlayerInfo::PlayerManager::Instance().Gold(), 100);
+  follow([&] { return Flat(Hero()->node()->position(), area->node()->position()) < 0.6f; });
+  EXPECT_LT(Flat(Hero()->node()->position(), area->node()->position()), 0.6f);
+  EXPECT_EQ(GuideState(), GuideProgress::TouchLevel);
 }
 
 // The cheapest worker of the highest open world sets the price the hire step waits for.
