@@ -1,7 +1,5 @@
 #include "gameplay/guide/HumanGuideState.h"
 
-#include <vector>
-
 #include "gameplay/level/LevelComponent.h"
 #include "platform/effects.h"
 #include "platform/navigation.h"
@@ -28,8 +26,7 @@ void HumanGuideState::OnUpdateState() {
   if (!hasTarget || !agent || !line || agent->pathPending()) return;
   const engine::NavMeshPath& path = agent->path();
   if (path.status != engine::NavMeshPathStatus::PathComplete) return;
-  std::vector<glm::vec3> points;
-  points.reserve(path.corners.size());
+  points.clear();
   for (const glm::vec3& corner : path.corners) points.push_back(corner + glm::vec3(0.0f, kLineLift, 0.0f));
   line->SetPositions(points);
 }

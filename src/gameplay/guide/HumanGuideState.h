@@ -3,6 +3,7 @@
 // frame a fully planned way is copied onto the guide line; on exit the line is cleared. A way that
 // is only partly planned (or not at all) is not drawn, and the line keeps what it showed before.
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "core/fsm/BaseStateMachine.h"
 #include "gameplay/guide/HumanGuideFsmSystem.h"
@@ -34,6 +35,7 @@ class HumanGuideState : public BaseStateMachine<GuideProgress, HumanGuideFsmSyst
   bool PlanToTarget();
 
   bool hasTarget = false;
+  std::vector<glm::vec3> points;  // kept between frames: the line is redrawn every frame of a walk
 };
 
 }  // namespace K537_Game
