@@ -142,6 +142,8 @@ class VirtualCamera : public Component {
   // Places the node (and camera) at once, without smoothing (after a cut).
   void SnapToTarget();
 
+  void OnEnable() override;
+  void OnDisable() override;
   void LateUpdate() override;
   void Fields(FieldVisitor& v) override;
 

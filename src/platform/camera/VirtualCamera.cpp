@@ -7,6 +7,17 @@ namespace engine {
 
 TIDY_REGISTER_COMPONENT(VirtualCamera)
 
+namespace {
+// The enabled ones, so each LateUpdate checks its rivals without walking the whole scene.
+std::vector<VirtualCamera*>& Enabled() {
+  static std::vector<VirtualCamera*> cameras;
+  return cameras;
+}
+}  // namespace
+
+void VirtualCamera::OnEnable() { Enabled().push_back(this); }
+void VirtualCamera::OnDisable() { std::erase(Enabled(), this); }
+
 Camera* VirtualCamera::OutputCamera() const {
   if (Camera* own = node()->GetComponent<Camera>()) return own;
   return Camera::main();
@@ -20,8 +31,8 @@ void VirtualCamera::Apply(float dt) {
   Camera* cam = OutputCamera();
   // Of several virtual cameras on one output, only the highest priority drives it.
   if (cam && cam->node() != node()) {
-    for (auto* other : node()->scene()->FindComponents<VirtualCamera>()) {
-      if (other != this && other->isActiveAndEnabled() && other->priority > priority && other->OutputCamera() == cam)
+    for (auto* other : Enabled()) {
+      if (other != this && other->priority > priority && other->OutputCamera() == cam)
         return;
     }
   }

@@ -133,6 +133,31 @@ TEST_F(CameraTest, VirtualCameraFollowsWithOffsetAndKeepsItsRotation) {
   EXPECT_NEAR(last, 10.0f, 1e-2f);
 }
 
+TEST_F(CameraTest, HighestPriorityVirtualCameraDrivesAndHandsOverWhenDisabled) {
+  engine::FrameLoop loop(scene);
+  Camera* cam = MakeCamera(false);
+  cam->node()->SetTag("MainCamera");
+  auto makeRig = [&](const char* name, glm::vec3 at, int priority) {
+    engine::Node* rig = scene.CreateNode(name);
+    rig->SetLocalPosition(at);
+    auto* vcam = rig->AddComponent<engine::VirtualCamera>();
+    vcam->priority = priority;
+    return vcam;
+  };
+  makeRig("Low", {1, 0, 0}, 5);
+  engine::VirtualCamera* high = makeRig("High", {2, 0, 0}, 20);
+  loop.Step(1.0 / 60);
+  ExpectNear(cam->node()->position(), {2, 0, 0});
+
+  high->node()->SetActive(false);
+  loop.Step(1.0 / 60);
+  ExpectNear(cam->node()->position(), {1, 0, 0});
+
+  high->node()->SetActive(true);
+  loop.Step(1.0 / 60);
+  ExpectNear(cam->node()->position(), {2, 0, 0});
+}
+
 TEST(SmoothDamp, ReachesWithoutOvershootAndHoldsWhenPaused) {
   float v = 0, x = 0;
   for (int i = 0; i < 120; ++i) {
