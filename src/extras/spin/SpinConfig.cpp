@@ -1,0 +1,25 @@
+#include "extras/spin/SpinConfig.h"
+
+#include "core/config/ConfigRegistry.h"
+#include "core/text/TextFormat.h"
+
+namespace K537_Game {
+
+void SpinConfig::OnEnable() {
+  BaseConfigurationTable::OnEnable();
+  for (const std::string& problem : Validate()) engine::log::Error(std::string(kFullTypeName) + ":" + problem);
+}
+
+std::vector<std::string> SpinConfig::Validate() const {
+  std::vector<std::string> problems;
+  for (int id = 1; id <= SEGMENTCOUNT; ++id)
+    if (!tableDict.contains(id)) problems.push_back(TextFormat::Format("no row for segment {0}; it pays nothing", id));
+  for (const SpinInfo& row : tableList)
+    if (row.RewardValue < 0)
+      problems.push_back(TextFormat::Format("segment {0} has a negative reward {1}", row.ID, row.RewardValue));
+  return problems;
+}
+
+TIDY_REGISTER_CONFIG(SpinConfig)
+
+}  // namespace K537_Game
