@@ -13,6 +13,8 @@
 #include "core/save/LocalSave.h"
 #include "core/timer/TimerManager.h"
 #include "extras/offline/OffLineManager.h"
+#include "extras/spin/SpinManager.h"
+#include "extras/store/StoreManager.h"
 #include "gameplay/common/GuideGate.h"
 #include "gameplay/common/RewardAdGate.h"
 #include "gameplay/config/GameGeneral.h"
@@ -64,6 +66,8 @@ BootSteps MakeBootSteps() {
       {"WorldManager.Init", [] { WorldManager::Instance().Init(); }},
       {"OffLineManager.Init",
        [] { Offline::OffLineManager::Instance().Init(&GameStateMgr::Instance(), &WorldManager::Instance()); }},
+      {"SpinManager.Init", [] { SpinManager::Instance().Init(&WorldManager::Instance(), &GuideManager::Instance()); }},
+      {"StoreManager.Init", [] { Store::StoreManager::Instance().Init(&WorldManager::Instance()); }},
       // The tutorial holds back the unlock offers other than the employ house's until it is over.
       {"GuideManager.Init", [] {
          GuideManager::Instance();
