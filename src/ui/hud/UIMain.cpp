@@ -4,6 +4,7 @@
 
 #include "core/events/EventManager.h"
 #include "platform/resources.h"
+#include "ui/fly/FlyReward.h"
 #include "ui/form/FormRegistry.h"
 #include "ui/form/UI.h"
 #include "ui/form/UICanvas.h"
@@ -17,12 +18,18 @@ void UIMain::Awake() {
   RegEvent(EventEnum::TouchStartWithOutUI, [this](const glm::vec3& p) { OnTouchStart(p); });
   RegEvent(EventEnum::TouchMoveWithOutUI, [this](const glm::vec3& p) { OnTouchMove(p); });
   RegEvent(EventEnum::TouchEnd, [this](const glm::vec3& p) { OnTouchEnd(p); });
+  RegEvent(EventEnum::FlyReward, [this] {
+    if (!flyReward) return;
+    flyReward->node()->SetActive(true);
+    flyReward->StartFly();
+  });
 }
 
 void UIMain::Fields(engine::FieldVisitor& v) {
   BaseUI::Fields(v);
   v.Field("control", control);
   v.Field("MoveNode", MoveNode);
+  v.Field("flyReward", flyReward);
 }
 
 void UIMain::OnShow(const std::vector<std::any>&) {

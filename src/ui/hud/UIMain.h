@@ -2,12 +2,15 @@
 // The main play screen: the floating joystick that steers the hero, and the spin and shop buttons.
 // A touch that begins in the world puts the joystick's base under the finger; dragging moves the
 // knob inside the base and steers the hero in the knob's direction, at full speed however far the
-// finger goes; releasing anywhere hides the joystick and stops the hero.
+// finger goes; releasing anywhere hides the joystick and stops the hero. When a flying-reward offer
+// starts, its flyer crosses this screen.
 #include <glm/glm.hpp>
 #include <string>
 
 #include "platform/ui.h"
 #include "ui/form/BaseUI.h"
+
+class FlyReward;
 
 class UIMain : public BaseUI {
   TIDY_COMPONENT("UIMain")
@@ -21,6 +24,8 @@ class UIMain : public BaseUI {
   // The joystick's base, hidden while no world touch is down, and its knob.
   engine::RectTransform* control = nullptr;
   engine::RectTransform* MoveNode = nullptr;
+  // The flying reward, hidden until an offer starts.
+  FlyReward* flyReward = nullptr;
 
   void Awake() override;
   void OnShow(const std::vector<std::any>& args) override;
