@@ -12,6 +12,8 @@
 #include "core/pool/NodePoolManager.h"
 #include "core/save/LocalSave.h"
 #include "core/timer/TimerManager.h"
+#include "extras/fly/FlyCountdownGate.h"
+#include "extras/fly/FlyGoldMgr.h"
 #include "extras/offline/OffLineManager.h"
 #include "extras/spin/SpinManager.h"
 #include "extras/store/StoreManager.h"
@@ -39,6 +41,7 @@ BootSteps MakeBootSteps() {
       {"TouchScreen.IsStartTime", [] {
          if (TouchScreen* touch = TouchScreen::Instance()) touch->IsStartTime(true);
        }},
+      {"FlyGoldMgr.OnUpdate", [] { FlyGold::FlyGoldMgr::Instance().OnUpdate(); }},
       {"GuideManager.OnUpdate", [] { GuideManager::Instance().OnUpdate(); }},
   };
   steps.everyFrame = {
@@ -66,6 +69,16 @@ BootSteps MakeBootSteps() {
       {"WorldManager.Init", [] { WorldManager::Instance().Init(); }},
       {"OffLineManager.Init",
        [] { Offline::OffLineManager::Instance().Init(&GameStateMgr::Instance(), &WorldManager::Instance()); }},
+      // The flying rewards wait until the tutorial is over; the world answers the rest.
+      {"FlyGoldMgr.Init", [] {
+         using FlyGold::FlyRewardType;
+         static std::unique_ptr<FlyGold::FlyCountdownGate> gate;
+         gate = std::make_unique<FlyGold::FlyCountdownGate>(&WorldManager::Instance(),
+                                                            [] { return !GuideGate::IsGuideOver(); });
+         FlyGold::FlyGoldMgr::Instance().Init(
+             gate.get(), &WorldManager::Instance(),
+             {FlyRewardType::Boost, FlyRewardType::Coin, FlyRewardType::Speed, FlyRewardType::AddCapacity});
+       }},
       {"SpinManager.Init", [] { SpinManager::Instance().Init(&WorldManager::Instance(), &GuideManager::Instance()); }},
       {"StoreManager.Init", [] { Store::StoreManager::Instance().Init(&WorldManager::Instance()); }},
       // The tutorial holds back the unlock offers other than the employ house's until it is over.
