@@ -40,7 +40,7 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
   using Base = DataMonBehaviour<T*>;
 
  public:
-  static constexpr float kLabelLift = 0.25f;     // the label floats this far above the box
+  static constexpr float kLabelLift = 0.5f;      // the label floats this far above the box
   static constexpr float kProbeLift = 1.0f;      // the ground probe starts this far above the feet
   static constexpr float kProbeLength = 10.0f;
 

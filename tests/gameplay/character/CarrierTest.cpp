@@ -168,7 +168,7 @@ TEST_F(CarrierTest, TheLabelFloatsAboveTheBoxAndGoesAwayWithThePooledCarrier) {
   EXPECT_NE(carrier->expProgress.Get(), nullptr);
   carrier->node()->SetPosition({2, 0, 1});
   Frames(1);
-  EXPECT_TRUE(engine::Approximately(carrier->bagCapacity->position(), glm::vec3(2, 1.6f + 0.25f, 1)));
+  EXPECT_TRUE(engine::Approximately(carrier->bagCapacity->position(), glm::vec3(2, 1.6f + TestCarrier::kLabelLift, 1)));
   carrier->node()->SetActive(false);
   EXPECT_FALSE(carrier->bagCapacity->activeSelf());
   carrier->node()->SetActive(true);

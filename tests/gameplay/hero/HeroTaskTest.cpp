@@ -14,6 +14,7 @@
 #include "gameplay/scene/ModelScene.h"
 #include "gameplay/trashcan/TrashCanComponent.h"
 #include "gameplay/trashcan/TrashConfig.h"
+#include "platform/ui.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -195,6 +196,10 @@ TEST_F(HeroTaskTest, AFullPadIsPaidInAboutOneSecond) {
 }
 
 TEST_F(HeroTaskTest, RubbishTouchedWithAFullBagFlashesTheCountRedTwiceAndIsLeft) {
+  // The count is on screen, on the label over the hero's head.
+  auto* label = hero->bagCapacity ? hero->bagCapacity->GetComponent<engine::Text>() : nullptr;
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "0/" + std::to_string(Hero().BagCapacity()));
   FillBag(Hero().BagCapacity());
   engine::Node* piece = scene.CreateNode("Piece");
   piece->SetTag(std::string(TagName(Tags::Rubbish)));
