@@ -103,6 +103,8 @@ bool FlyGoldMgr::PayReward() {
 }
 
 void FlyGoldMgr::EndOffer() {
+  // Ending twice (the panel, then a flyer still on its way out) must not restart a running countdown.
+  if (!isFly) return;
   isFly = false;
   currentTime = 0;
 }
