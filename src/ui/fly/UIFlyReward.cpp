@@ -42,9 +42,11 @@ engine::Node* UIFlyReward::PanelOf(FlyRewardType type) const {
 }
 
 engine::Text* UIFlyReward::MoneyLabel(FlyRewardType type) const {
-  engine::Node* panel = PanelOf(type);
-  engine::Node* label = panel ? panel->Find("lb_money") : nullptr;
-  return label ? label->GetComponent<engine::Text>() : nullptr;
+  // Anywhere in the card: designers nest it in a plate of its own.
+  if (engine::Node* panel = PanelOf(type))
+    for (engine::Text* text : panel->GetComponentsInChildren<engine::Text>(true))
+      if (text->node()->name() == "lb_money") return text;
+  return nullptr;
 }
 
 void UIFlyReward::OnShow(const std::vector<std::any>&) {
