@@ -1,0 +1,40 @@
+#include "goals/tasks/CountingTaskInfo.h"
+
+#include "core/events/EventManager.h"
+#include "core/text/TextFormat.h"
+
+namespace Task {
+
+CountingTaskInfo::CountingTaskInfo(int groupID, K537_Game::IProduceTimeInterface* produceTimeInterface)
+    : BaseTaskInfo(groupID),
+      ProduceTimeInterface(produceTimeInterface),
+      currentValue(TextFormat::Format("Task_{0}_CurrentValue", groupID), 0),
+      endValue(TextFormat::Format("Task_{0}_EndValue", groupID), currentConfigInfo ? EndValueOf(*currentConfigInfo) : 0) {
+  // The saved progress belonged to a row the group no longer has.
+  if (restarted && currentConfigInfo) StartRow(currentConfigInfo);
+}
+
+double CountingTaskInfo::EndValueOf(const TaskConfigInfo& row) const {
+  switch (row.TaskEnum) {
+    case TaskEnum::PlayerGame:
+      return row.ProductValue * 60.0;
+    case TaskEnum::CostGold:
+    case TaskEnum::EarnGold:
+      return row.ProductValue * 60.0 * (ProduceTimeInterface ? ProduceTimeInterface->ProduceSpeedSec() : 0.0);
+    default:
+      return row.ProductValue;
+  }
+}
+
+void CountingTaskInfo::AddValue(double value) {
+  currentValue.SetValue(currentValue.Data() + value);
+  EventManager::Instance().EmitEvent(EventEnum::TaskValueChange);
+}
+
+void CountingTaskInfo::StartRow(const TaskConfigInfo* row) {
+  SetCurrentRow(row);
+  currentValue.SetValue(0);
+  endValue.SetValue(EndValueOf(*row));
+}
+
+}  // namespace Task
