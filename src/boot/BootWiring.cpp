@@ -25,7 +25,9 @@
 #include "gameplay/scene/ModelScene.h"
 #include "gameplay/trashcan/TrashConfig.h"
 #include "gameplay/worker/ItemPrefabConfig.h"
+#include "goals/achievement/AchievementManager.h"
 #include "goals/guide/GuideManager.h"
+#include "goals/tasks/TaskManager.h"
 #include "model/buff/BuffManager.h"
 #include "model/player/PlayerManager.h"
 #include "model/world/WorldManager.h"
@@ -43,6 +45,8 @@ BootSteps MakeBootSteps() {
        }},
       {"FlyGoldMgr.OnUpdate", [] { FlyGold::FlyGoldMgr::Instance().OnUpdate(); }},
       {"GuideManager.OnUpdate", [] { GuideManager::Instance().OnUpdate(); }},
+      {"AchievementManager.OnUpdate", [] { Achievement::AchievementManager::Instance().OnUpdate(); }},
+      {"TaskManager.OnUpdate", [] { Task::TaskManager::Instance().OnUpdate(); }},
   };
   steps.everyFrame = {
       {"TimerManager.OnUpdate", [] { TimerManager::Instance().OnUpdate(); }},
@@ -67,6 +71,9 @@ BootSteps MakeBootSteps() {
        }},
       {"PlayerManager.Init", [] { PlayerInfo::PlayerManager::Instance().Init(); }},
       {"WorldManager.Init", [] { WorldManager::Instance().Init(); }},
+      // Achievements and tasks count what happens in the town from its first frame of play.
+      {"AchievementManager.Init", [] { Achievement::AchievementManager::Instance().Init(); }},
+      {"TaskManager.Init", [] { Task::TaskManager::Instance().Init(); }},
       {"OffLineManager.Init",
        [] { Offline::OffLineManager::Instance().Init(&GameStateMgr::Instance(), &WorldManager::Instance()); }},
       // The flying rewards wait until the tutorial is over; the world answers the rest.
