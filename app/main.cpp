@@ -5,6 +5,8 @@
 
 #include "boot/GameApp.h"
 #include "boot/GameStateMgr.h"
+#include "core/IFormService.h"
+#include "core/events/EventManager.h"
 #include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/desktop.h"
@@ -28,7 +30,20 @@ struct CommandLine {
   std::string screenshot;
   std::string ads = "watch";
   double adSeconds = 1.0;
+  bool debugOverlay = false;
 };
+
+// Opens the developer overlay once the game is in play; it then stays open over every screen.
+EventAction<> ShowDebugOverlayInPlay(bool wanted) {
+  EventAction<> action;
+  if (!wanted) return action;
+  action = [] {
+    if (K537_Game::GameStateMgr::Instance().CurState() != K537_Game::GameState::Battle) return;
+    if (IFormService* forms = IFormService::Current()) forms->ShowForm("UIFPS", {});
+  };
+  EventManager::Instance().RegisterEvent(EventEnum::GameStateChange, action);
+  return action;
+}
 
 std::string StateWalkText(const std::vector<K537_Game::GameState>& walk) {
   std::string s;
@@ -39,6 +54,7 @@ std::string StateWalkText(const std::vector<K537_Game::GameState>& walk) {
 int RunHeadless(const CommandLine& cl, const K537_Game::GameOptions& options) {
   engine::HeadlessBackend backend(cl.dt);
   K537_Game::GameApp game(options, &backend);
+  const EventAction<> overlay = ShowDebugOverlayInPlay(cl.debugOverlay);
   // Without a limit a headless run would never end: two seconds reach the play state with room to spare.
   std::uint64_t frames = cl.frames;
   double seconds = cl.seconds;
@@ -56,6 +72,7 @@ int RunHeadless(const CommandLine& cl, const K537_Game::GameOptions& options) {
 
 int RunDesktop(const CommandLine& cl, const K537_Game::GameOptions& options) {
   K537_Game::GameApp game(options, nullptr);
+  const EventAction<> overlay = ShowDebugOverlayInPlay(cl.debugOverlay);
   engine::DesktopOptions desktop;
   desktop.screenshotPath = cl.screenshot;
   desktop.frames = int(cl.frames);
@@ -88,6 +105,7 @@ int main(int argc, char** argv) {
   app.add_option("--seed", cl.seed, "Seed of the random engine, for replayable runs");
   app.add_option("--clock-offset", cl.clockOffset, "Shift the local wall clock by this many seconds");
   app.add_flag("--verbose", cl.verbose, "Show info-level log lines");
+  app.add_flag("--debug-overlay", cl.debugOverlay, "Show the developer overlay (frame rate, developer buttons)");
   app.add_option("--screenshot", cl.screenshot, "Render, write a PNG to this path after --frames frames, and exit");
   app.add_option("--ads", cl.ads,
                  "Simulated advertisements: watch (ready, watched to the end), close (closed early), "
