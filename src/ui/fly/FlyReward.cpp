@@ -17,6 +17,8 @@ using FlyGold::FlyRewardType;
 void FlyReward::Fields(engine::FieldVisitor& v) {
   BaseMonBehaviour::Fields(v);
   v.Field("offsetPos", offsetPos);
+  v.Field("nd_Gold", nd_Gold);
+  v.Field("nd_Gift", nd_Gift);
 }
 
 void FlyReward::Awake() {
@@ -59,6 +61,8 @@ std::vector<glm::vec3> FlyReward::GetMovePath(const glm::vec3& s, const glm::vec
 void FlyReward::StartFly() {
   InitPositions();
   currentType = FlyGoldMgr::Instance().CurrentType();
+  if (nd_Gold) nd_Gold->SetActive(currentType == FlyRewardType::Coin);
+  if (nd_Gift) nd_Gift->SetActive(currentType != FlyRewardType::Coin);
   StopMotion();
   RandomPos();
   isRecycle = false;

@@ -31,6 +31,9 @@ class FlyReward : public BaseMonBehaviour {
   double startTime = 0;
   std::vector<glm::vec3> posList;
   FlyGold::FlyRewardType currentType = FlyGold::FlyRewardType::None;
+  // The bubble's face: coins for a Coin offer, the gift for every other kind (either may be absent).
+  engine::Node* nd_Gold = nullptr;
+  engine::Node* nd_Gift = nullptr;
 
   void Awake() override;
   void Update() override;

@@ -129,6 +129,8 @@ TEST_F(FlyRewardTest, EachKindPaysItsRewardAfterAWatchedAdvertisementAndNothingA
       const std::int64_t end0 = c.buff == BuffType::None ? 0 : BuffEnd(c.buff);
       FlyGoldMgr::Instance().SetFlyInfo(c.type);
       Seconds(3);
+      EXPECT_EQ(flyer->nd_Gold->activeSelf(), c.type == FlyRewardType::Coin);  // coins, or the gift
+      EXPECT_EQ(flyer->nd_Gift->activeSelf(), c.type != FlyRewardType::Coin);
       Tap();
       EXPECT_FALSE(FlyerShown());
       ASSERT_TRUE(PanelShowing());
