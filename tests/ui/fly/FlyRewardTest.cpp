@@ -19,6 +19,7 @@
 #include "support/log_capture.h"
 #include "ui/effect/CoinEffectComponent.h"
 #include "ui/effect/UIEffect.h"
+#include "ui/fly/FlyCamera.h"
 #include "ui/fly/FlyReward.h"
 #include "ui/fly/UIFlyReward.h"
 #include "ui/form/UI.h"
@@ -188,6 +189,20 @@ TEST_F(FlyRewardTest, CoinsFlyToTheCounterAndALateAnswerPaysOnlyItsOwnOffer) {
   EXPECT_DOUBLE_EQ(Gold(), gold1);
   EXPECT_EQ(engine::Ads::Record().rewardedShown, 2);
   EXPECT_TRUE(FlyGoldMgr::Instance().isFly);  // the new offer is untouched
+}
+
+TEST_F(FlyRewardTest, TheSceneMarkerShowsGoldForCoinsAndTheGiftForBuffs) {
+  engine::Node* n = game.scene().CreateNode("FlyCamera");
+  auto* marker = n->AddComponent<FlyCamera>();
+  marker->nd_Gold = n->CreateChild("gold");
+  marker->nd_Gift = n->CreateChild("gift");
+  for (FlyRewardType type : {FlyRewardType::Coin, FlyRewardType::Speed}) {
+    FlyGoldMgr::Instance().SetFlyInfo(type);
+    EXPECT_EQ(marker->currentType, type);
+    EXPECT_EQ(marker->nd_Gold->activeSelf(), type == FlyRewardType::Coin);
+    EXPECT_EQ(marker->nd_Gift->activeSelf(), type != FlyRewardType::Coin);
+    FlyGoldMgr::Instance().EndOffer();
+  }
 }
 
 }  // namespace
