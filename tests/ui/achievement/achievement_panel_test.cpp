@@ -1,0 +1,100 @@
+// The achievement list and the collected-reward notice as the player meets them: opened from the
+// HUD's Goals button, rows filled from the achievements, a reward collected from its row, and the
+// list back as it was once the notice closes.
+#include <gtest/gtest.h>
+
+#include "goals/achievement/AchievementManager.h"
+#include "ui/achievement/UIAchievement.h"
+#include "ui/achievement/UIAchievementComponent.h"
+#include "ui/house/HousePanelFixture.h"
+#include "ui/hud/UIMain.h"
+
+using Achievement::AchievementInfo;
+using Achievement::AchievementManager;
+
+namespace {
+
+class AchievementPanel : public HousePanelFixture {
+ protected:
+  UIAchievement* Panel() { return Forms().GetForm<UIAchievement>(false); }
+  // The row node that shows this achievement, if it is in the visible window.
+  UIAchievement_Child* RowOf(const AchievementInfo* info) {
+    for (const auto& item : Panel()->listView->Items())
+      if (item.data == info) return item.component.Get();
+    return nullptr;
+  }
+  void OpenFromHud() {
+    UIMain* hud = Forms().GetForm<UIMain>(false);
+    ASSERT_NE(hud, nullptr);
+    Press(hud, "btnAchievement");
+    Settle();
+  }
+  static AchievementInfo* First() { return AchievementManager::Instance().ShownAchievements().front(); }
+};
+
+TEST_F(AchievementPanel, TheGoalsButtonOpensTheOpenWorldsAchievements) {
+  OpenFromHud();
+  ASSERT_TRUE(Showing<UIAchievement>());
+  const auto& shown = Panel()->Shown();
+  EXPECT_EQ(shown.size(), AchievementManager::Instance().GetAchievementMgr(1)->AchievementIDList().size());
+  UIAchievement_Child* row = RowOf(First());
+  ASSERT_NE(row, nullptr) << "the first row is in view";
+  EXPECT_EQ(row->lb_content->text(), "Cash in 50 times in area 1");
+  EXPECT_EQ(row->lb_reward->text(), "AWARD:income +5%");
+  EXPECT_EQ(row->lb_progress->text(), "0/50");
+  EXPECT_FLOAT_EQ(row->slider->fillAmount, 0.0f);
+  EXPECT_TRUE(row->unActive->activeSelf());
+  EXPECT_TRUE(row->btnGet->node()->activeSelf());
+  EXPECT_FALSE(row->btnGet->interactable) << "not reached yet";
+  EXPECT_FALSE(row->nd_GetReward->activeSelf());
+}
+
+TEST_F(AchievementPanel, CollectingShowsTheNoticeAndTheListComesBackAsItWas) {
+  for (int i = 0; i < 60; ++i) Wallet().AddGold(1);  // ten cash-ins more than the first one asks
+  OpenFromHud();
+  AchievementInfo* first = First();
+  UIAchievement_Child* row = RowOf(first);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->lb_progress->text(), "50/50") << "never more than the target";
+  EXPECT_FLOAT_EQ(row->slider->fillAmount, 1.0f);
+  EXPECT_FALSE(row->unActive->activeSelf());
+  ASSERT_TRUE(row->btnGet->interactable);
+
+  row->btnGet->Press();
+  EXPECT_TRUE(first->IsGetReward());
+  EXPECT_TRUE(row->nd_GetReward->activeSelf());
+  EXPECT_FALSE(row->btnGet->node()->activeSelf());
+  Settle();
+  EXPECT_FALSE(Showing<UIAchievement>());
+  ASSERT_TRUE(Showing<UIAchievementComponent>());
+  auto* notice = Forms().GetForm<UIAchievementComponent>(false);
+  EXPECT_EQ(notice->lb_reward->text(), "AWARD:income +5%");
+  EXPECT_EQ(notice->Shown(), first);
+
+  notice->CloseForm();
+  Settle();
+  EXPECT_FALSE(Showing<UIAchievementComponent>());
+  ASSERT_TRUE(Showing<UIAchievement>()) << "the list returns once the notice has gone";
+  EXPECT_EQ(Panel()->Shown().front(), first);
+  UIAchievement_Child* again = RowOf(first);
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->nd_GetReward->activeSelf());
+
+  // Collected for good: a second press is not possible and a direct call only logs.
+  EXPECT_FALSE(first->GetReward());
+}
+
+TEST_F(AchievementPanel, ShownWithoutAnythingTheNoticeSaysSoAndTheListKeepsItsRows) {
+  OpenFromHud();
+  const std::size_t rows = Panel()->Shown().size();
+  Forms().CloseForm<UIAchievement>();
+  Settle();
+  Forms().ShowForm<UIAchievement>();
+  Settle();
+  EXPECT_EQ(Panel()->Shown().size(), rows);
+  Forms().ShowForm<UIAchievementComponent>();
+  Settle();
+  EXPECT_EQ(Forms().GetForm<UIAchievementComponent>(false)->lb_reward->text(), "");
+}
+
+}  // namespace
