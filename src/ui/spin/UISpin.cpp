@@ -13,6 +13,7 @@
 #include "ui/form/FormRegistry.h"
 #include "ui/form/UI.h"
 #include "ui/form/UICanvas.h"
+#include "ui/house/PanelWidgets.h"
 
 using K537_Game::PrizeType;
 using K537_Game::SpinConfig;
@@ -63,10 +64,10 @@ void UISpin::OnShow(const std::vector<std::any>&) {
     engine::Image* image = SegmentImage(segment);
     engine::Text* label = segment->GetComponentInChildren<engine::Text>(true);
     if (row->RewardEnum == PrizeType::Earnings) {
-      if (image) image->sprite = "Sprites/Gold";
+      PanelWidgets::SetSprite(image, "Gold");
       if (label) label->SetText(MathSelf::BigNumber(rate * row->RewardValue).ToValue(false));
     } else if (row->RewardEnum == PrizeType::Diamond) {
-      if (image) image->sprite = "Sprites/Diamond";
+      PanelWidgets::SetSprite(image, "Diamond");
       if (label) label->SetText(TextFormat::Format("{0}", row->RewardValue));
     }
   }
