@@ -8,7 +8,9 @@
 #include "extras/spin/SpinManager.h"
 #include "goals/guide/BaseGuideManager.h"
 #include "platform/random.h"
+#include "ui/hud/UIMain.h"
 #include "ui/spin/SpinStoreFixture.h"
+#include "ui/store/UIShop.h"
 
 namespace {
 
@@ -162,6 +164,18 @@ TEST_F(UISpinTest, TheTutorialsFreeSpinAlwaysPaysTheSecondSegmentAndUsesNoCount)
   EXPECT_EQ(Wallet().Diamond() - diamonds, PrizeOf(2).second);
   EXPECT_EQ(Spin().AdPlayCountData(), 10);
   Spin().GuideManager = nullptr;
+}
+
+TEST_F(UISpinTest, TheMainScreensSpinAndShopButtonsOpenTheWheelAndTheShop) {
+  UIMain* main = Forms().GetForm<UIMain>(true);
+  ASSERT_NE(main, nullptr);
+  Press(main->node(), "btnSpin");
+  game.Frames(20);
+  EXPECT_TRUE(Showing<UISpin>());
+  Forms().CloseForm<UISpin>();
+  Press(main->node(), "btnShop");
+  game.Frames(20);
+  EXPECT_TRUE(Showing<UIShop>());
 }
 
 }  // namespace
