@@ -42,9 +42,12 @@ std::vector<AchievementInfo*> AchievementManager::ShownAchievements() const {
 }
 
 int AchievementManager::GetCanGetRewardCount() const {
+  // Runs at every change of progress: counted in place, without building the shown list.
   int count = 0;
-  for (AchievementInfo* info : ShownAchievements())
-    if (info->CheckCanReward()) ++count;
+  for (const auto& [id, mgr] : managers) {
+    const WorldInfo* world = WorldManager::Instance().GetWorldInfoByID(id);
+    if (world && world->IsUnlock()) count += mgr->GetCanGetRewardCount();
+  }
   return count;
 }
 
@@ -112,7 +115,10 @@ void AchievementManager::OnUpdate() {
 }
 
 void AchievementManager::RefreshRedPoint() {
-  RedPoint::RedPointManager::Instance().Tree().SetInvoke(RedPoint::RedPointConst::achievement, GetCanGetRewardCount());
+  const int count = GetCanGetRewardCount();
+  if (count == shownCount) return;
+  shownCount = count;
+  RedPoint::RedPointManager::Instance().Tree().SetInvoke(RedPoint::RedPointConst::achievement, count);
 }
 
 }  // namespace Achievement

@@ -45,6 +45,8 @@ class AchievementManager : public Singleton<AchievementManager> {
   // The hero's pick-ups so far, as read the frame before; -1 until the first frame.
   std::int64_t heroPieces = -1;
   int heroLevelOfSum = 0;
+  // The count the badge shows; -1 until it was first set.
+  int shownCount = -1;
   std::int64_t expBeforeLevel = 0;
 };
 

@@ -19,8 +19,9 @@ AchievementMgr::AchievementMgr(int worldID) : worldID(worldID) {
 }
 
 void AchievementMgr::AddAchievementInfo(AchievementType type, int value) {
+  // A reached achievement has nothing left to count.
   for (const auto& info : achievementList)
-    if (info->Type() == type) info->AddValue(value);
+    if (info->Type() == type && !info->CheckCanComplete()) info->AddValue(value);
 }
 
 void AchievementMgr::SyncAchievementInfo(AchievementType type, int count) {
