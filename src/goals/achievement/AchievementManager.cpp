@@ -23,7 +23,15 @@ void AchievementManager::Init() {
   managers.clear();
   for (const auto& [id, world] : WorldManager::Instance().Dict()) managers.emplace(id, std::make_unique<AchievementMgr>(id));
   if (managers.empty()) WarnLog("no worlds yet: WorldManager.Init must come first");
+  K537_Game::IIncomeModifier::Set(this);
   RefreshRedPoint();
+}
+
+AchievementManager::~AchievementManager() { K537_Game::IIncomeModifier::Clear(this); }
+
+float AchievementManager::IncomeRatio(int worldID) const {
+  const AchievementMgr* mgr = GetAchievementMgr(worldID);
+  return mgr ? mgr->GetAchievementRatio() : 1.0f;
 }
 
 AchievementMgr* AchievementManager::GetAchievementMgr(int worldID) const {

@@ -10,10 +10,11 @@
 
 #include "core/Singleton.h"
 #include "goals/achievement/AchievementMgr.h"
+#include "model/world/IIncomeModifier.h"
 
 namespace Achievement {
 
-class AchievementManager : public Singleton<AchievementManager> {
+class AchievementManager : public Singleton<AchievementManager>, public K537_Game::IIncomeModifier {
   TIDY_TYPE_NAME("Achievement.AchievementManager")
 
  public:
@@ -29,6 +30,9 @@ class AchievementManager : public Singleton<AchievementManager> {
   int GetCanGetRewardCount() const;
   // The income multiplier of the highest open world.
   float GetAchievementRatio() const;
+  // Collected income rewards raise what a piece pays in their own world.
+  float IncomeRatio(int worldID) const override;
+  ~AchievementManager() override;
 
  private:
   friend class Singleton<AchievementManager>;

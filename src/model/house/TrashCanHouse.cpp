@@ -6,6 +6,7 @@
 #include "core/text/TextFormat.h"
 #include "model/buff/BuffManager.h"
 #include "model/player/PlayerManager.h"
+#include "model/world/IIncomeModifier.h"
 #include "model/scene/IHouseView.h"
 #include "model/scene/ILevelView.h"
 #include "model/scene/IModelScene.h"
@@ -40,6 +41,11 @@ double TrashCanHouse::GetConvertGold() const {
   float gold = static_cast<float>(InitConvertGold());
   if (Buff::BuffManager::Instance().CheckBuffIsActive(Buff::BuffType::Boost))
     gold *= WorldManager::Instance().GetFlyRatio(FlyGold::FlyRewardType::Boost);
+  if (const IIncomeModifier* bonus = IIncomeModifier::Current()) {
+    // A broken bonus must never take money away or poison the wallet.
+    const float ratio = bonus->IncomeRatio(WorldID());
+    if (std::isfinite(ratio) && ratio > 0.0f) gold *= ratio;
+  }
   return gold;
 }
 

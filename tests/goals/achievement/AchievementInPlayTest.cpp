@@ -89,6 +89,8 @@ TEST_F(AchievementInPlay, TheGoalsBadgeShowsWhatIsReadyAndClearsWhenCollected) {
   EXPECT_TRUE(entry->badge->activeSelf());
   EXPECT_EQ(entry->lb_badge->text(), "2");
 
+  const double plainWorld1 = WorldManager::Instance().GetWorldInfoByID(1)->GetTrashCanHouse().GetConvertGold();
+  const double plainWorld2 = WorldManager::Instance().GetWorldInfoByID(2)->GetTrashCanHouse().GetConvertGold();
   for (AchievementInfo* info : AchievementManager::Instance().ShownAchievements())
     if (info->CheckCanReward()) {
       EXPECT_TRUE(info->GetReward());
@@ -96,6 +98,9 @@ TEST_F(AchievementInPlay, TheGoalsBadgeShowsWhatIsReadyAndClearsWhenCollected) {
   EXPECT_EQ(Badge(), 0);
   EXPECT_FALSE(entry->badge->activeSelf());
   EXPECT_FLOAT_EQ(AchievementManager::Instance().GetAchievementRatio(), 1.1f);
+  // "income +10%" is paid: every piece sold in that world is worth a tenth more, elsewhere nothing changes.
+  EXPECT_NEAR(WorldManager::Instance().GetWorldInfoByID(1)->GetTrashCanHouse().GetConvertGold(), plainWorld1 * 1.1, 1e-5);
+  EXPECT_DOUBLE_EQ(WorldManager::Instance().GetWorldInfoByID(2)->GetTrashCanHouse().GetConvertGold(), plainWorld2);
 }
 
 TEST(AchievementRestart, ProgressSurvivesARestartOnTheSameSave) {
