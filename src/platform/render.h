@@ -1,7 +1,9 @@
 #pragma once
 // Rendering facility: what the scene holds that the renderer draws.
 //
-//   MeshRenderer    a primitive shape with a colour (lit or flat), casting and receiving shadows
+//   MeshRenderer    a primitive shape (or a mesh built at run time) with a colour (lit or flat),
+//                   casting and receiving shadows
+//   MeshGeometry    triangles made at run time (a sliced shape); a renderer may hold one
 //   Light           the one directional light (its node's +Z is the direction the light travels)
 //   RenderSettings  sky, ambient light and haze of the scene
 //   RenderTexture   a picture a camera draws into; the UI shows it in a raw image
@@ -14,6 +16,7 @@
 // The desktop backend draws (platform/render/, OpenGL 3.3); headless, the same components exist and
 // nothing draws them. Repeated shapes are drawn instanced: a scene's cost is a handful of draw calls
 // per camera whatever its number of objects.
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
@@ -62,6 +65,23 @@ class RenderTexture {
   unsigned nativeTexture_ = 0;
 };
 
+// Triangles in a node's local space, same winding as the primitives: clockwise seen from outside,
+// so cross(b - a, c - a) points out of the shape. One normal per vertex.
+struct MeshGeometry {
+  std::string name;
+  std::vector<glm::vec3> vertices;
+  std::vector<glm::vec3> normals;
+  std::vector<std::uint32_t> triangles;  // index triples into vertices
+
+  std::size_t triangleCount() const { return triangles.size() / 3; }
+  // Corner of the box around the vertices (zero for an empty mesh).
+  glm::vec3 boundsMin() const;
+  glm::vec3 boundsMax() const;
+};
+
+// The unit primitive's triangles at its finest level, as geometry a cutter or a test can work on.
+MeshGeometry PrimitiveGeometry(PrimitiveType type);
+
 class MeshRenderer : public Component {
   TIDY_COMPONENT("MeshRenderer")
 
@@ -71,6 +91,10 @@ class MeshRenderer : public Component {
   Shading shading = Shading::Lambert;
   bool castShadows = true;
   bool receiveShadows = true;
+  // When set, drawn in place of `mesh`. Shared so a clone draws the same triangles; the renderer
+  // uploads it once and frees the GPU copy when the last holder lets go. Replace the pointer (do
+  // not edit the triangles in place) to change what is drawn.
+  std::shared_ptr<const MeshGeometry> geometry;
 
   // The enabled renderers of every scene, in no particular order (what the renderer walks).
   static const std::vector<MeshRenderer*>& All();

@@ -38,15 +38,9 @@ glm::vec3 FocusPoint(const Camera& camera, float fallbackDistance) {
 GlRenderer::~GlRenderer() {
   ui_.reset();
   if (!ready_) return;
-  for (auto& levels : meshes_) {
-    for (auto& m : levels) {
-      if (!m.vao) continue;
-      glDeleteVertexArrays(1, &m.vao);
-      glDeleteBuffers(1, &m.vbo);
-      glDeleteBuffers(1, &m.ibo);
-      glDeleteBuffers(1, &m.instances);
-    }
-  }
+  for (auto& levels : meshes_)
+    for (auto& m : levels) FreeMesh(m);
+  for (auto& [key, entry] : geometryMeshes_) FreeMesh(entry.gpu);
   FreeTarget(screen_);
   FreeTarget(screenResolved_);
   for (auto& [key, t] : textures_) FreeTarget(t.target);
@@ -61,6 +55,48 @@ std::string GlRenderer::RendererName() const {
   const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const auto* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   return std::string(r ? r : "unknown renderer") + " (OpenGL " + (v ? v : "?") + ")";
+}
+
+void GlRenderer::FreeMesh(GpuMesh& m) {
+  if (!m.vao) return;
+  glDeleteVertexArrays(1, &m.vao);
+  glDeleteBuffers(1, &m.vbo);
+  glDeleteBuffers(1, &m.ibo);
+  glDeleteBuffers(1, &m.instances);
+  m = GpuMesh{};
+}
+
+GlRenderer::GpuMesh& GlRenderer::GeometryMesh(const std::shared_ptr<const MeshGeometry>& geometry) {
+  auto it = geometryMeshes_.find(geometry.get());
+  if (it != geometryMeshes_.end() && it->second.owner.lock() == geometry) return it->second.gpu;
+  if (it != geometryMeshes_.end()) FreeMesh(it->second.gpu);
+  MeshData data;
+  data.vertices.reserve(geometry->vertices.size());
+  for (std::size_t i = 0; i < geometry->vertices.size(); ++i) {
+    const glm::vec3 n = i < geometry->normals.size() ? geometry->normals[i] : glm::vec3(0, 1, 0);
+    data.vertices.push_back({geometry->vertices[i], n});
+  }
+  // An index past the vertices would read outside the buffer on the GPU: such a triangle is dropped.
+  const auto count = static_cast<std::uint32_t>(data.vertices.size());
+  for (std::size_t t = 0; t + 2 < geometry->triangles.size(); t += 3) {
+    const std::uint32_t a = geometry->triangles[t], b = geometry->triangles[t + 1], c = geometry->triangles[t + 2];
+    if (a < count && b < count && c < count) data.indices.insert(data.indices.end(), {a, b, c});
+  }
+  GeometryEntry& entry = geometryMeshes_[geometry.get()];
+  entry.owner = geometry;
+  MakeMesh(entry.gpu, data);
+  return entry.gpu;
+}
+
+void GlRenderer::PruneGeometryMeshes() {
+  for (auto it = geometryMeshes_.begin(); it != geometryMeshes_.end();) {
+    if (it->second.owner.expired()) {
+      FreeMesh(it->second.gpu);
+      it = geometryMeshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void GlRenderer::MakeMesh(GpuMesh& m, const MeshData& data) {
@@ -296,6 +332,8 @@ GlRenderer::Target* GlRenderer::TargetFor(Camera& camera) {
 
 void GlRenderer::Gather() {
   for (auto& list : items_) list.clear();
+  geometryItems_.clear();
+  PruneGeometryMeshes();
   // One projector at a time: the first whose picture has been drawn (the shadow texture, drawn by
   // its camera earlier in the frame, exists from the second frame on).
   projector_ = nullptr;
@@ -309,7 +347,7 @@ void GlRenderer::Gather() {
     const Node* n = r->node();
     if (!n->activeInHierarchy()) continue;
     const int shape = static_cast<int>(r->mesh);
-    if (shape < 0 || shape >= kShapes) continue;
+    if (!r->geometry && (shape < 0 || shape >= kShapes)) continue;
     const glm::mat4& m = n->localToWorldMatrix();
     const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(m)));
     // The unit shape's own bounds (the cylinder's rim reaches past 1), scaled by the longest axis;
@@ -320,7 +358,16 @@ void GlRenderer::Gather() {
                glm::vec4(r->shading == Shading::Flat ? 1.0f : 0.0f, r->receiveShadows ? 1.0f : 0.0f,
                          projector_ && projector_->DrawsOn(n->layer()) ? 1.0f : 0.0f, 0),
                {nm[0], nm[1], nm[2]}},
-              glm::vec3(m[3]), shapeRadius_[shape] * longest, 0.5f * longest, n->layer(), r->castShadows};
+              glm::vec3(m[3]), 0.0f, 0.5f * longest, n->layer(), r->castShadows};
+    if (r->geometry) {
+      if (r->geometry->triangles.empty()) continue;
+      const glm::vec3 lo = r->geometry->boundsMin(), hi = r->geometry->boundsMax();
+      item.centre = glm::vec3(m * glm::vec4(0.5f * (lo + hi), 1.0f));
+      item.radius = 0.5f * glm::length(hi - lo) * longest;
+      geometryItems_.emplace_back(item, &GeometryMesh(r->geometry));
+      continue;
+    }
+    item.radius = shapeRadius_[shape] * longest;
     items_[shape].push_back(item);
   }
 }
@@ -381,6 +428,24 @@ void GlRenderer::DrawMeshes(int cullingMask, bool casterPass, bool silhouettes, 
       ++drawCalls_;
       instancesDrawn_ += static_cast<int>(batch.size());
     }
+  }
+  for (auto& [it, mesh] : geometryItems_) {
+    if (!InMask(cullingMask, it.layer)) continue;
+    if (casterPass && !it.castShadows) continue;
+    if (!casterPass && !silhouettes && it.instance.color.a <= 0.0f) continue;
+    bool inside = true;
+    for (const auto& p : planes)
+      if (glm::dot(glm::vec3(p), it.centre) + p.w < -it.radius) {
+        inside = false;
+        break;
+      }
+    if (!inside || mesh->indexCount == 0) continue;
+    scratch_[0].assign(1, it.instance);
+    Upload(*mesh, scratch_[0]);
+    glBindVertexArray(mesh->vao);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, 1);
+    ++drawCalls_;
+    ++instancesDrawn_;
   }
   glBindVertexArray(0);
 }

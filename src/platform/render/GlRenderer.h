@@ -95,6 +95,10 @@ class GlRenderer {
   };
 
   void MakeMesh(GpuMesh& mesh, const MeshData& data);
+  void FreeMesh(GpuMesh& mesh);
+  // The GPU copy of a run-time mesh, made on first sight; copies whose mesh is gone are freed here.
+  GpuMesh& GeometryMesh(const std::shared_ptr<const MeshGeometry>& geometry);
+  void PruneGeometryMeshes();
   void Gather();
   void DrawShadowMap(const Camera* focusCamera);
   void DrawCamera(Camera& camera, const Target& target);
@@ -121,6 +125,14 @@ class GlRenderer {
   GpuMesh meshes_[6][kDetailLevels];  // the flat-sided shapes have only the first
   float shapeRadius_[6] = {};           // bounding radius of each unit shape
   std::vector<Item> items_[6];
+  // Run-time meshes: one draw each (they are rare: a few sliced pieces), keyed by their address and
+  // checked against the weak owner so a new mesh at a freed one's address is never mistaken for it.
+  struct GeometryEntry {
+    std::weak_ptr<const MeshGeometry> owner;
+    GpuMesh gpu;
+  };
+  std::map<const MeshGeometry*, GeometryEntry> geometryMeshes_;
+  std::vector<std::pair<Item, GpuMesh*>> geometryItems_;
   std::vector<Instance> scratch_[kDetailLevels];
   Target screen_;        // render resolution, multisampled
   Target screenResolved_;  // only when the screen target is multisampled

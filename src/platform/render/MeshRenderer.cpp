@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/render.h"
+#include "platform/render/MeshData.h"
 #include "platform/resources.h"
 
 namespace engine {
@@ -16,6 +17,34 @@ std::vector<MeshRenderer*>& Meshes() {
 }  // namespace
 
 TIDY_REGISTER_COMPONENT(MeshRenderer)
+
+glm::vec3 MeshGeometry::boundsMin() const {
+  if (vertices.empty()) return glm::vec3(0.0f);
+  glm::vec3 m = vertices.front();
+  for (const glm::vec3& v : vertices) m = glm::min(m, v);
+  return m;
+}
+
+glm::vec3 MeshGeometry::boundsMax() const {
+  if (vertices.empty()) return glm::vec3(0.0f);
+  glm::vec3 m = vertices.front();
+  for (const glm::vec3& v : vertices) m = glm::max(m, v);
+  return m;
+}
+
+MeshGeometry PrimitiveGeometry(PrimitiveType type) {
+  const render::MeshData data = render::BuildPrimitive(type, 0);
+  MeshGeometry g;
+  g.name = std::string(EnumName(type));
+  g.vertices.reserve(data.vertices.size());
+  g.normals.reserve(data.vertices.size());
+  for (const render::Vertex& v : data.vertices) {
+    g.vertices.push_back(v.position);
+    g.normals.push_back(v.normal);
+  }
+  g.triangles = data.indices;
+  return g;
+}
 
 const std::vector<MeshRenderer*>& MeshRenderer::All() { return Meshes(); }
 
