@@ -2,7 +2,7 @@
 # Everything from a fresh Debian machine to a finished test run: packages, build, every test, then
 # every test again under the address and undefined-behaviour sanitizers.
 # TIDY_SKIP_SANITIZE=1 skips the second pass (a quick local run). The second pass builds the game as
-# one shared library: forty instrumented test programs each holding the whole game would fill gigabytes.
+# one shared library: dozens of instrumented test programs each holding the whole game would fill gigabytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
