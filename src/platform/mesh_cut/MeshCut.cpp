@@ -99,6 +99,11 @@ MeshCutResult CutMesh(const MeshGeometry& mesh, const CutPlane& plane) {
     dist[i] = std::abs(d) <= eps ? 0.0f : d;
   }
 
+  for (MeshGeometry* part : {&result.left, &result.right}) {
+    part->vertices.reserve(mesh.vertices.size());
+    part->normals.reserve(mesh.vertices.size());
+    part->triangles.reserve(mesh.triangles.size());
+  }
   PartBuilder left(mesh, result.left), right(mesh, result.right);
   std::vector<cut::Segment> outline;
   const auto count = static_cast<std::uint32_t>(mesh.vertices.size());
