@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Everything from a fresh Debian machine to a finished test run: packages, build, every test, then
 # every test again under the address and undefined-behaviour sanitizers.
-# TIDY_SKIP_SANITIZE=1 skips the second pass (a quick local run). The second pass builds the game as
-# one shared library: dozens of instrumented test programs each holding the whole game would fill gigabytes.
+# TIDY_SKIP_SANITIZE=1 skips the second pass (a quick local run). Both passes build the game as one
+# shared library (on a fresh build folder): linking the whole game into each of some ninety test and
+# benchmark programs would cost gigabytes of disk and most of a two-core machine's time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,7 +11,7 @@ bash scripts/setup.sh
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
-bash scripts/build.sh
+bash scripts/build.sh -DTIDY_SHARED_GAME=ON
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
 
 if [ "${TIDY_SKIP_SANITIZE:-0}" != "1" ]; then
