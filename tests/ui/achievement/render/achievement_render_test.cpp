@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "goals/achievement/AchievementManager.h"
-#include "platform/desktop.h"
+#include "support/offscreen_view.h"
 #include "ui/achievement/UIAchievement.h"
 #include "ui/achievement/UIAchievementComponent.h"
 #include "ui/house/HousePanelFixture.h"
@@ -21,36 +21,24 @@ struct Rgb {
 class AchievementRender : public HousePanelFixture {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     HousePanelFixture::SetUp();
-    engine::DesktopOptions o;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.hidden = true;
-    o.vsync = false;
-    o.adaptiveMsaa = false;
-    std::string error;
-    desktop = engine::CreateDesktopBackend(game.scene(), o, &error);
-    if (!desktop) GTEST_SKIP() << "no OpenGL 3.3 context on this machine (" << error << ")";
-    desktop->SetWindowSize(kWidth, kHeight);
-    game.app().loop().SetBackend(desktop.get());
+    std::string why;
+    if (!view.Open(game, kWidth, kHeight, &why)) GTEST_SKIP() << why;
   }
   void TearDown() override {
-    if (desktop) game.app().loop().SetBackend(&game.backend);
-    desktop.reset();
+    view.Close();
     HousePanelFixture::TearDown();
   }
   void Draw(const std::string& name) {
     for (int i = 0; i < 30; ++i) game.app().loop().Step(1.0 / 60.0);
-    ASSERT_TRUE(desktop->ReadPixels(pixels, width, height));
-    if (const char* dir = std::getenv("TIDY_RENDER_SHOTS")) desktop->SaveScreenshot(std::string(dir) + "/" + name + ".png");
+    ASSERT_TRUE(view.Read(name + ".png"));
   }
   // The pixel at a point of the 750 x 1334 reference, from the screen's centre (y up).
   Rgb At(float x, float y) const {
-    const float k = static_cast<float>(width) / 750.0f;
-    const int px = static_cast<int>(static_cast<float>(width) / 2 + x * k);
-    const int py = static_cast<int>(static_cast<float>(height) / 2 - y * k);
-    const std::uint8_t* p = &pixels[(static_cast<std::size_t>(py) * width + px) * 4];
+    const float k = static_cast<float>(view.width) / 750.0f;
+    const int px = static_cast<int>(static_cast<float>(view.width) / 2 + x * k);
+    const int py = static_cast<int>(static_cast<float>(view.height) / 2 - y * k);
+    const std::uint8_t* p = &view.pixels[(static_cast<std::size_t>(py) * view.width + px) * 4];
     return {p[0], p[1], p[2]};
   }
   static bool Near(Rgb a, Rgb b, int tolerance = 14) {
@@ -65,9 +53,7 @@ class AchievementRender : public HousePanelFixture {
   static constexpr Rgb kHeader{250, 148, 51};
   static constexpr Rgb kWhite{255, 255, 255};
   static constexpr Rgb kGreen{77, 194, 89};
-  std::unique_ptr<engine::DesktopBackend> desktop;
-  std::vector<std::uint8_t> pixels;
-  int width = 0, height = 0;
+  OffscreenView view;
 };
 
 TEST_F(AchievementRender, TheListShowsReachedAndUnreachedRowsOverTheTown) {

@@ -12,6 +12,7 @@
 #include "platform/desktop.h"
 #include "platform/ui.h"
 #include "support/headless_game.h"
+#include "support/offscreen_view.h"
 #include "ui/form/UI.h"
 #include "ui/hud/TimeProgress.h"
 #include "ui/hud/UIMessage.h"
@@ -24,46 +25,19 @@ class HudRenderTest : public ::testing::Test {
   static constexpr int kWidth = 450, kHeight = 800;  // the desktop window's own size
 
   void SetUp() override {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     game.Start();
-    engine::DesktopOptions o;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.hidden = true;
-    o.vsync = false;
-    o.adaptiveMsaa = false;
-    std::string error;
-    desktop = engine::CreateDesktopBackend(game.scene(), o, &error);
-    if (!desktop) GTEST_SKIP() << "no OpenGL 3.3 context on this machine (" << error << ")";
-    desktop->SetWindowSize(kWidth, kHeight);
-    game.app().loop().SetBackend(desktop.get());
+    std::string why;
+    if (!view.Open(game, kWidth, kHeight, &why)) GTEST_SKIP() << why;
   }
-  void TearDown() override {
-    game.app().loop().SetBackend(&game.backend);
-    desktop.reset();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      desktop->PumpEvents();
-      game.Frame();
-    }
-  }
-  // A node's rectangle on the screen (origin bottom left).
-  engine::Rect ScreenRect(BaseUI* form, engine::Node* n) {
-    glm::vec3 corners[4];
-    n->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-    const engine::Camera* cam = form->uiCanvas->canvas->EventCamera();
-    const glm::vec2 a = engine::RectTransformUtility::WorldToScreenPoint(cam, corners[0]);
-    const glm::vec2 b = engine::RectTransformUtility::WorldToScreenPoint(cam, corners[2]);
-    return {a.x, a.y, b.x - a.x, b.y - a.y};
-  }
+  void Frames(int n) { view.Frames(n); }
+  static engine::Rect ScreenRect(BaseUI* form, engine::Node* n) { return OffscreenView::ScreenRect(form, n); }
   // Pixels of a screen rectangle that are light (text) and dark (panel).
   void Count(const engine::Rect& r, int& light, int& dark) {
     light = dark = 0;
     for (int y = int(r.yMin()) + 2; y < int(r.yMax()) - 2; ++y)
       for (int x = int(r.xMin()) + 2; x < int(r.xMax()) - 2; ++x) {
-        if (x < 0 || y < 0 || x >= width || y >= height) continue;
-        const std::uint8_t* p = &pixels[(static_cast<std::size_t>(height - 1 - y) * width + x) * 4];
+        const std::uint8_t* p = view.Pixel(x, y);
+        if (!p) continue;
         const int sum = p[0] + p[1] + p[2];
         light += sum > 600;
         dark += sum < 180;
@@ -71,9 +45,7 @@ class HudRenderTest : public ::testing::Test {
   }
 
   HeadlessGame game{"Scenes/Town"};
-  std::unique_ptr<engine::DesktopBackend> desktop;
-  std::vector<std::uint8_t> pixels;
-  int width = 0, height = 0;
+  OffscreenView view;
 };
 
 TEST_F(HudRenderTest, AToastAndABuffTimerReadClearlyOverTheTown) {
@@ -82,8 +54,7 @@ TEST_F(HudRenderTest, AToastAndABuffTimerReadClearlyOverTheTown) {
   Buff::BuffManager::Instance().AddBuffTime(Buff::BuffType::Capacity, 95);
   MessageSeam::Show("Not much cash");
   Frames(30);  // popped in, holding
-  ASSERT_TRUE(desktop->ReadPixels(pixels, width, height));
-  if (const char* dir = std::getenv("TIDY_RENDER_SHOTS")) desktop->SaveScreenshot(std::string(dir) + "/hud_toast_and_buff.png");
+  ASSERT_TRUE(view.Read("hud_toast_and_buff.png"));
 
   UIMessage* toast = UI::Instance()->GetForm<UIMessage>(true);
   UIPlayer* header = UI::Instance()->GetForm<UIPlayer>(true);
