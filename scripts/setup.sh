@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git ccache
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libegl-dev libgl1-mesa-dri
   libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev
   libsqlite3-dev sqlite3 libcurl4-openssl-dev
