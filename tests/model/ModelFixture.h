@@ -26,6 +26,9 @@
 #include "platform/clock.h"
 #include "platform/resources.h"
 
+// One second in the store's ticks.
+inline constexpr std::int64_t kSecond = engine::Clock::kTicksPerSecond;
+
 // What the player was told.
 class RecordingMessages : public IMessageSink {
  public:

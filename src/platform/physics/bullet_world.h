@@ -13,6 +13,8 @@
 
 namespace engine {
 
+inline btVector3 ToBt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
+
 struct ColliderEntry {
   Collider* collider = nullptr;
   Weak<Collider> alive;

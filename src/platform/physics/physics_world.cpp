@@ -20,7 +20,6 @@ std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
   return (std::uint64_t(a) << 32) | b;
 }
 
-btVector3 ToBt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
 
 // A box thinner than Bullet's default margin would turn inside out; keep the margin inside it.
 std::unique_ptr<btBoxShape> MakeBox(const glm::vec3& halfExtents) {

@@ -8,7 +8,6 @@ namespace engine {
 
 namespace {
 
-btVector3 ToBt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
 glm::vec3 ToGlm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
 
 // The part of the ray that lies within the bounds of everything in the world: Bullet's convex ray

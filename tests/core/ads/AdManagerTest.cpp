@@ -7,7 +7,6 @@
 
 #include "core/SingletonRegistry.h"
 #include "core/config/ConfigManager.h"
-#include "core/message/IMessageSink.h"
 #include "core/message/MessageSeam.h"
 #include "core/save/LocalSave.h"
 #include "model/buff/BuffManager.h"
@@ -17,6 +16,7 @@
 #include "platform/loop.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
+#include "Toasts.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -25,11 +25,6 @@ using engine::AdsMode;
 using engine::log::Level;
 
 constexpr const char* kNoReadyText = "No video is ready yet. Please try again later.";
-
-struct Toasts : IMessageSink {
-  std::vector<std::string> shown;
-  void ShowMessage(std::string_view text) override { shown.emplace_back(text); }
-};
 
 // The ads manager on its own object, with the game's texts and an in-memory store.
 class AdManagerTest : public ::testing::Test {
