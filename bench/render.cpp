@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/render.h"
 #include "platform/resources.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -91,14 +92,18 @@ void Frame(benchmark::State& state, int msaa, int extra, bool town = false) {
     return;
   }
   double cpu = 0;
+  // Reading the picture back waits for the GPU (or software rasteriser) to finish the frame.
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  f.backend->ReadPixels(px, w, h);
+  const long before = bench::Allocations();
   for (auto _ : state) {
     f.backend->Render();
-    // Reading one pixel waits for the GPU (or software rasteriser) to finish the frame.
-    std::vector<std::uint8_t> px;
-    int w = 0, h = 0;
     f.backend->ReadPixels(px, w, h);
     cpu += engine::RenderStats::Last().cpuMilliseconds;
   }
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["cpu_ms"] = cpu / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
   state.counters["frame_ms"] = engine::RenderStats::Last().frameMilliseconds;

@@ -191,7 +191,7 @@ class Node {
   glm::vec3 TransformDirection(const glm::vec3& d) const;
   void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
   // Bumped whenever this node's world transform may have changed (used by physics and rendering).
-  std::uint64_t transformVersion() const;
+  std::uint64_t transformVersion() const { return transformVersion_; }
 
   // --- activation ---
   bool activeSelf() const { return activeSelf_; }
