@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/physics.h"
@@ -51,10 +50,25 @@ struct PhysicsWorld::Impl {
 
   std::vector<std::unique_ptr<ColliderEntry>> entries;
   std::unordered_map<const Collider*, ColliderEntry*> byCollider;
-  std::unordered_set<std::uint64_t> overlapping;  // pair keys overlapping after the last Step
-  std::unordered_set<std::uint64_t> scratch;
+  // Pair keys overlapping after the last Step, sorted; the next Step builds its list beside it.
+  // Both keep their capacity, so a steady frame allocates nothing.
+  std::vector<std::uint64_t> overlapping;
+  std::vector<std::uint64_t> scratch;
+  struct NewPair {
+    std::uint64_t key;
+    Weak<Collider> a, b;
+  };
+  std::vector<NewPair> fresh;
+  btManifoldArray manifolds;
   std::uint32_t nextId = 1;
 };
+
+// Whether the collider moved or its designer fields changed since it was last placed in Bullet.
+// Checked for every collider before each step and ray, so it stays a few compares.
+inline bool NeedsSync(const ColliderEntry& e) {
+  return e.collider->node()->transformVersion() != e.version || e.collider->isTrigger != e.trigger ||
+         (e.box && (e.box->center != e.center || e.box->size != e.size));
+}
 
 inline ColliderEntry* EntryOf(const btCollisionObject* object) {
   return static_cast<ColliderEntry*>(object->getUserPointer());

@@ -80,13 +80,9 @@ ColliderEntry* PhysicsWorld::Impl::Find(const Collider& c) const {
 }
 
 void PhysicsWorld::Impl::Sync(ColliderEntry& e) {
-  Node* node = e.collider->node();
-  std::uint64_t version = node->transformVersion();
+  if (!NeedsSync(e)) return;
   bool trigger = e.collider->isTrigger;
-  if (version == e.version && trigger == e.trigger &&
-      (!e.box || (e.box->center == e.center && e.box->size == e.size)))
-    return;
-  e.version = version;
+  e.version = e.collider->node()->transformVersion();
   if (e.box) {
     e.center = e.box->center;
     e.size = e.box->size;
@@ -125,7 +121,8 @@ bool PhysicsWorld::Impl::Overlapping(btBroadphasePair& pair) {
   btCollisionObjectWrapper wb(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
   if (!pair.m_algorithm) pair.m_algorithm = dispatcher.findAlgorithm(&wa, &wb, nullptr, BT_CONTACT_POINT_ALGORITHMS);
   if (!pair.m_algorithm) return false;
-  btManifoldArray manifolds;
+  btManifoldArray& manifolds = this->manifolds;
+  manifolds.resize(0);
   pair.m_algorithm->getAllContactManifolds(manifolds);
   // Fresh contacts each time: kept points from an earlier frame could claim a touch that has ended.
   for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
@@ -207,18 +204,17 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-  for (auto& e : impl_->entries) impl_->Sync(*e);
+  for (auto& e : impl_->entries)
+    if (NeedsSync(*e)) impl_->Sync(*e);
 }
 
 void PhysicsWorld::Step() {
   SyncTransforms();
   impl_->world.computeOverlappingPairs();
 
-  struct NewPair {
-    std::uint64_t key;
-    Weak<Collider> a, b;
-  };
-  std::vector<NewPair> fresh;
+  auto& fresh = impl_->fresh;
+  fresh.clear();
+  auto& was = impl_->overlapping;
   auto& now = impl_->scratch;
   now.clear();
   btBroadphasePairArray& pairs = impl_->world.getPairCache()->getOverlappingPairArray();
@@ -227,24 +223,25 @@ void PhysicsWorld::Step() {
     ColliderEntry* a = EntryOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
     ColliderEntry* b = EntryOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
     std::uint64_t key = PairKey(a->id, b->id);
-    bool was = impl_->overlapping.contains(key);
+    bool overlapped = std::binary_search(was.begin(), was.end(), key);
     // Two colliders that both stood still overlap exactly as they did.
-    bool is = (a->moved || b->moved) ? impl_->Overlapping(pair) : was;
+    bool is = (a->moved || b->moved) ? impl_->Overlapping(pair) : overlapped;
     if (!is) continue;
-    now.insert(key);
-    if (!was) {
+    now.push_back(key);
+    if (!overlapped) {
       if (a->id > b->id) std::swap(a, b);
       fresh.push_back({key, a->alive, b->alive});
     }
   }
   for (auto& e : impl_->entries) e->moved = false;
-  std::swap(impl_->overlapping, now);
+  std::sort(now.begin(), now.end());
+  std::swap(was, now);
 
   // Bullet's pair order depends on its hashing; deliver in the order the colliders joined instead,
   // the earlier one of a pair hearing first.
-  std::sort(fresh.begin(), fresh.end(), [](const NewPair& x, const NewPair& y) { return x.key < y.key; });
+  std::sort(fresh.begin(), fresh.end(), [](const Impl::NewPair& x, const Impl::NewPair& y) { return x.key < y.key; });
   auto Live = [this](Collider* c) { return c && impl_->Find(*c) && !c->node()->IsDestroyPending(); };
-  for (NewPair& p : fresh) {
+  for (Impl::NewPair& p : fresh) {
     // A handler of an earlier contact may have switched either side off or destroyed it.
     Collider* a = p.a.Get();
     Collider* b = p.b.Get();
