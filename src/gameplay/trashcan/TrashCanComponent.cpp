@@ -32,7 +32,14 @@ void TrashCanComponent::InitData(const std::vector<std::any>& args) {
 
 void TrashCanComponent::Update() {
   TrashCanHouse* house = Data();
-  if (house) costText = MathSelf::BigNumber(house->GetConvertGold()).ToString();
+  // Formatted only when the price changes: a new string every frame would allocate every frame.
+  if (house) {
+    const double gold = house->GetConvertGold();
+    if (costText.empty() || gold != costTextGold) {
+      costText = MathSelf::BigNumber(gold).ToString();
+      costTextGold = gold;
+    }
+  }
   if (!isGet) return;
   float s = node()->localScale().x;
   float dt = engine::Time::deltaTime();

@@ -64,6 +64,7 @@ class TrashCanComponent : public DataMonBehaviour<TrashCanHouse*>, public ITrash
 
  protected:
   std::string costText;
+  double costTextGold = 0;  // the price costText shows
 
  private:
   engine::Routine ShowConvertRoutine(bool isShowGold);
