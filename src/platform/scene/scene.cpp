@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/log.h"
 #include "platform/scene/clone.h"
@@ -12,6 +14,13 @@ namespace engine {
 
 Component::Component() : life_(std::make_shared<char>(0)) {}
 Component::~Component() = default;
+
+int Component::TypeIndexOf(const std::type_info& type) {
+  // By type_index, which compares names: one type seen through two shared libraries is one type.
+  static std::unordered_map<std::type_index, int> indices;
+  auto [it, added] = indices.try_emplace(std::type_index(type), static_cast<int>(indices.size()));
+  return it->second;
+}
 
 Scene* Component::scene() const { return node_ ? node_->scene_ : nullptr; }
 

@@ -18,7 +18,7 @@ void WalkGraphics(Node* node, GroupState state, Visit& visit) {
     state.blocksRaycasts = (g->ignoreParentGroups || state.blocksRaycasts) && g->blocksRaycasts;
   }
   for (const auto& c : node->components())
-    if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->enabled() && !graphic->IsDestroyPending())
+    if (auto* graphic = ComponentAs<Graphic>(c.get()); graphic && graphic->enabled() && !graphic->IsDestroyPending())
       visit(graphic, state);
   for (std::size_t i = 0; i < node->childCount(); ++i) WalkGraphics(node->child(i), state, visit);
 }
