@@ -12,6 +12,10 @@
 
 namespace engine {
 
+// Makes Bullet keep the blocks it frees for reuse (bullet_memory.cpp). Called before the first world
+// is made; Bullet is used nowhere else.
+void UseRecyclingBulletMemory();
+
 inline btVector3 ToBt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
 
 struct ColliderEntry {
@@ -42,6 +46,7 @@ struct PhysicsWorld::Impl {
   bool Overlapping(btBroadphasePair& pair);
   bool Accepts(const ColliderEntry& e, int layerMask, bool hitTriggers) const;
 
+  bool memory;  // first member: Bullet's allocator is chosen before any Bullet object exists
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;

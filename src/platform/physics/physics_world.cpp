@@ -64,7 +64,7 @@ bool TriggerPairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadpha
   return (ea->trigger || eb->trigger) && ea->collider->node() != eb->collider->node();
 }
 
-PhysicsWorld::Impl::Impl() {
+PhysicsWorld::Impl::Impl() : memory((UseRecyclingBulletMemory(), true)) {
   world.getPairCache()->setOverlapFilterCallback(&filter);
   // Only what moved gets new bounds (Sync does it); the rest of the town stands still.
   world.setForceUpdateAllAabbs(false);
