@@ -26,11 +26,28 @@ struct ColliderEntry {
   std::size_t index = 0;             // slot in BulletWorld::entries
   btCollisionObject object;
   std::unique_ptr<btBoxShape> shape;
-  std::uint64_t version = 0;  // node transform version last synced
-  glm::vec3 center{0.0f}, size{0.0f}, halfExtents{-1.0f};
+  glm::vec3 halfExtents{-1.0f};
   bool trigger = false;
   bool moved = true;  // since the last Step: its overlaps must be tested again
 };
+
+// What a collider looked like when it was last placed in Bullet. Every collider is checked before
+// each step and ray; these sit side by side (not behind each entry's pointer) so that the check reads
+// the node and the collider straight away and stays a few compares.
+struct ColliderWatch {
+  const Node* node = nullptr;
+  const Collider* collider = nullptr;
+  const BoxCollider* box = nullptr;
+  std::uint64_t version = 0;  // node transform version last synced
+  glm::vec3 center{0.0f}, size{0.0f};
+  bool trigger = false;
+};
+
+// Whether the collider moved or its designer fields changed since it was last placed in Bullet.
+inline bool NeedsSync(const ColliderWatch& w) {
+  return w.node->transformVersion() != w.version || w.collider->isTrigger != w.trigger ||
+         (w.box && (w.box->center != w.center || w.box->size != w.size));
+}
 
 // Pairs only where a trigger is involved, and never within one node.
 struct TriggerPairFilter : btOverlapFilterCallback {
@@ -54,6 +71,7 @@ struct PhysicsWorld::Impl {
   btCollisionWorld world{&dispatcher, &broadphase, &configuration};
 
   std::vector<std::unique_ptr<ColliderEntry>> entries;
+  std::vector<ColliderWatch> watches;  // by entry index
   std::unordered_map<const Collider*, ColliderEntry*> byCollider;
   // Pair keys overlapping after the last Step, sorted; the next Step builds its list beside it.
   // Both keep their capacity, so a steady frame allocates nothing.
@@ -67,13 +85,6 @@ struct PhysicsWorld::Impl {
   btManifoldArray manifolds;
   std::uint32_t nextId = 1;
 };
-
-// Whether the collider moved or its designer fields changed since it was last placed in Bullet.
-// Checked for every collider before each step and ray, so it stays a few compares.
-inline bool NeedsSync(const ColliderEntry& e) {
-  return e.collider->node()->transformVersion() != e.version || e.collider->isTrigger != e.trigger ||
-         (e.box && (e.box->center != e.center || e.box->size != e.size));
-}
 
 inline ColliderEntry* EntryOf(const btCollisionObject* object) {
   return static_cast<ColliderEntry*>(object->getUserPointer());

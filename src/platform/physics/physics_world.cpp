@@ -80,12 +80,14 @@ ColliderEntry* PhysicsWorld::Impl::Find(const Collider& c) const {
 }
 
 void PhysicsWorld::Impl::Sync(ColliderEntry& e) {
-  if (!NeedsSync(e)) return;
+  ColliderWatch& w = watches[e.index];
+  if (!NeedsSync(w)) return;
   bool trigger = e.collider->isTrigger;
-  e.version = e.collider->node()->transformVersion();
-  if (e.box) {
-    e.center = e.box->center;
-    e.size = e.box->size;
+  w.version = w.node->transformVersion();
+  w.trigger = trigger;
+  if (w.box) {
+    w.center = w.box->center;
+    w.size = w.box->size;
   }
   WorldBox box = e.collider->worldBox();
   if (box.halfExtents != e.halfExtents) {
@@ -181,7 +183,13 @@ void PhysicsWorld::Add(Collider& collider) {
   e.object.setUserPointer(&e);
   e.trigger = collider.isTrigger;
   if (e.trigger) e.object.setCollisionFlags(e.object.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-  e.version = collider.node()->transformVersion() - 1;  // forces the first Sync to place it
+  ColliderWatch w;
+  w.node = collider.node();
+  w.collider = &collider;
+  w.box = e.box;
+  w.version = collider.node()->transformVersion() - 1;  // forces the first Sync to place it
+  w.trigger = e.trigger;
+  impl_->watches.push_back(w);
   impl_->Sync(e);
   impl_->world.addCollisionObject(&e.object);
   e.moved = true;
@@ -196,16 +204,20 @@ void PhysicsWorld::Remove(Collider& collider) {
   impl_->byCollider.erase(&collider);
   std::size_t index = e->index;
   auto& entries = impl_->entries;
+  auto& watches = impl_->watches;
   if (index + 1 != entries.size()) {
     std::swap(entries[index], entries.back());
+    std::swap(watches[index], watches.back());
     entries[index]->index = index;
   }
   entries.pop_back();
+  watches.pop_back();
 }
 
 void PhysicsWorld::SyncTransforms() {
-  for (auto& e : impl_->entries)
-    if (NeedsSync(*e)) impl_->Sync(*e);
+  auto& watches = impl_->watches;
+  for (std::size_t i = 0; i < watches.size(); ++i)
+    if (NeedsSync(watches[i])) impl_->Sync(*impl_->entries[i]);
 }
 
 void PhysicsWorld::Step() {
