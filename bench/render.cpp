@@ -13,6 +13,7 @@
 #include "platform/render.h"
 #include "platform/resources.h"
 #include "support/allocation_counter.h"
+#include "support/bench_assets.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ struct Fixture {
     backend = engine::CreateDesktopBackend(*scene, o, &error);
     if (!backend) return;
     backend->SetWindowSize(750, 1334);
-    engine::Resources::SetRoot(TIDY_BENCH_ASSETS);
+    engine::Resources::SetRoot(bench::AssetsDir());
     engine::Resources::LoadScene("Scenes/RenderTest", *scene);
     // A town's worth of rubbish: 100 pieces per world, three worlds of repeated shapes.
     for (int i = 0; i < extraRubbish; ++i) {

@@ -21,6 +21,7 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "support/allocation_counter.h"
+#include "support/bench_assets.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void TownFrame(benchmark::State& state, bool drawn) {
   engine::log::SetStderrEnabled(false);
   ResetAllSingletonsForTests();
   engine::Time::ResetForTests();
-  engine::Resources::SetRoot(TIDY_BENCH_ASSETS);
+  engine::Resources::SetRoot(bench::AssetsDir());
   GameOptions options;
   options.savePath =
       (std::filesystem::temp_directory_path() / ("tidy_bench_workers_" + std::to_string(::getpid()) + ".sqlite3")).string();

@@ -12,7 +12,8 @@ bash scripts/setup.sh
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
-bash scripts/build.sh -DTIDY_SHARED_GAME=ON -DTIDY_UNITY=ON
+# Line tables are debug information enough for a test run's stack traces, and compile faster.
+bash scripts/build.sh -DTIDY_SHARED_GAME=ON -DTIDY_UNITY=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
 
 if [ "${TIDY_SKIP_SANITIZE:-0}" != "1" ]; then

@@ -18,6 +18,7 @@
 #include "platform/resources.h"
 #include "Toasts.h"
 #include "support/log_capture.h"
+#include "support/test_assets.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ class AdManagerTest : public ::testing::Test {
     engine::Time::ResetForTests();
     engine::Ads::ResetForTests();
     engine::PrefsStore::Instance().DeleteAll();
-    engine::Resources::SetRoot(TIDY_TEST_ASSETS);
+    engine::Resources::SetRoot(TestAssetsDir());
     ConfigManager::Instance().LoadConfig();
     MessageSeam::SetReceiver(&toasts);
     // The "pass AD" and failure lines are info lines.
