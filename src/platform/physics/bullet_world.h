@@ -28,7 +28,9 @@ struct ColliderEntry {
   std::unique_ptr<btBoxShape> shape;
   glm::vec3 halfExtents{-1.0f};
   bool trigger = false;
-  bool moved = true;  // since the last Step: its overlaps must be tested again
+  // Since the last Step its overlaps must be tested again. Kept on the Bullet object as well (its
+  // second user index), where the pair loop finds it without reading the entry.
+  bool moved = false;
 };
 
 // What a collider looked like when it was last placed in Bullet. Every collider is checked before
@@ -73,10 +75,17 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<ColliderEntry>> entries;
   std::vector<ColliderWatch> watches;  // by entry index
   std::unordered_map<const Collider*, ColliderEntry*> byCollider;
-  // Pair keys overlapping after the last Step, sorted; the next Step builds its list beside it.
-  // Both keep their capacity, so a steady frame allocates nothing.
-  std::vector<std::uint64_t> overlapping;
-  std::vector<std::uint64_t> scratch;
+  void MarkMoved(ColliderEntry& e);
+
+  // Whether a pair's colliders overlapped at the last Step sits on Bullet's pair itself (its spare
+  // field), which lives as long as the two boxes' bounds overlap: 0 a pair new since then.
+  static constexpr int kPairNew = 0, kPairApart = 1, kPairOverlapping = 2;
+  std::size_t overlaps = 0;  // pairs overlapping after the last Step
+  // Overlaps whose Bullet pairs were dropped and made again since the last Step (a collider that
+  // turned into a trigger or back re-joins the broadphase), sorted: they are no new contact.
+  std::vector<std::uint64_t> carried;
+  std::vector<ColliderEntry*> moved;  // entries whose overlaps the next Step tests
+  // Scratch lists that keep their capacity, so a steady frame allocates nothing.
   struct NewPair {
     std::uint64_t key;
     Weak<Collider> a, b;

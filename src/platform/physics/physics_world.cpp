@@ -105,15 +105,32 @@ void PhysicsWorld::Impl::Sync(ColliderEntry& e) {
     int flags = e.object.getCollisionFlags();
     e.object.setCollisionFlags(trigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
                                        : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    // The pair filter looked at the old flag; joining again lets it judge every pair anew.
+    // The pair filter looked at the old flag; joining again lets it judge every pair anew. Its
+    // overlaps go on as they were: no new contact for them.
     if (e.object.getBroadphaseHandle()) {
+      btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+      for (int i = 0; i < pairs.size(); ++i) {
+        const btBroadphasePair& pair = pairs[i];
+        auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (pair.m_internalTmpValue == kPairOverlapping && (a == &e.object || b == &e.object))
+          carried.push_back(PairKey(EntryOf(a)->id, EntryOf(b)->id));
+      }
+      std::sort(carried.begin(), carried.end());
       world.removeCollisionObject(&e.object);
       world.addCollisionObject(&e.object);
     }
   } else if (e.object.getBroadphaseHandle()) {
     world.updateSingleAabb(&e.object);
   }
+  MarkMoved(e);
+}
+
+void PhysicsWorld::Impl::MarkMoved(ColliderEntry& e) {
+  if (e.moved) return;
   e.moved = true;
+  e.object.setUserIndex2(1);
+  moved.push_back(&e);
 }
 
 bool PhysicsWorld::Impl::Overlapping(btBroadphasePair& pair) {
@@ -192,7 +209,7 @@ void PhysicsWorld::Add(Collider& collider) {
   impl_->watches.push_back(w);
   impl_->Sync(e);
   impl_->world.addCollisionObject(&e.object);
-  e.moved = true;
+  impl_->MarkMoved(e);
   impl_->byCollider[&collider] = &e;
   impl_->entries.push_back(std::move(entry));
 }
@@ -200,6 +217,10 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
   ColliderEntry* e = impl_->Find(collider);
   if (!e) return;
+  if (e->moved) {
+    auto& moved = impl_->moved;
+    moved.erase(std::find(moved.begin(), moved.end(), e));
+  }
   impl_->world.removeCollisionObject(&e->object);
   impl_->byCollider.erase(&collider);
   std::size_t index = e->index;
@@ -226,28 +247,40 @@ void PhysicsWorld::Step() {
 
   auto& fresh = impl_->fresh;
   fresh.clear();
-  auto& was = impl_->overlapping;
-  auto& now = impl_->scratch;
-  now.clear();
+  auto& carried = impl_->carried;
+  std::size_t overlaps = 0;
   btBroadphasePairArray& pairs = impl_->world.getPairCache()->getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {
     btBroadphasePair& pair = pairs[i];
-    ColliderEntry* a = EntryOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
-    ColliderEntry* b = EntryOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
-    std::uint64_t key = PairKey(a->id, b->id);
-    bool overlapped = std::binary_search(was.begin(), was.end(), key);
+    auto* oa = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* ob = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    int& state = pair.m_internalTmpValue;
     // Two colliders that both stood still overlap exactly as they did.
-    bool is = (a->moved || b->moved) ? impl_->Overlapping(pair) : overlapped;
+    bool is = state == Impl::kPairOverlapping;
+    bool was = is;
+    if (state == Impl::kPairNew || oa->getUserIndex2() || ob->getUserIndex2()) {
+      if (state == Impl::kPairNew)
+        was = !carried.empty() &&
+              std::binary_search(carried.begin(), carried.end(), PairKey(EntryOf(oa)->id, EntryOf(ob)->id));
+      is = impl_->Overlapping(pair);
+    }
+    state = is ? Impl::kPairOverlapping : Impl::kPairApart;
     if (!is) continue;
-    now.push_back(key);
-    if (!overlapped) {
+    ++overlaps;
+    if (!was) {
+      ColliderEntry* a = EntryOf(oa);
+      ColliderEntry* b = EntryOf(ob);
       if (a->id > b->id) std::swap(a, b);
-      fresh.push_back({key, a->alive, b->alive});
+      fresh.push_back({PairKey(a->id, b->id), a->alive, b->alive});
     }
   }
-  for (auto& e : impl_->entries) e->moved = false;
-  std::sort(now.begin(), now.end());
-  std::swap(was, now);
+  impl_->overlaps = overlaps;
+  carried.clear();
+  for (ColliderEntry* e : impl_->moved) {
+    e->moved = false;
+    e->object.setUserIndex2(0);
+  }
+  impl_->moved.clear();
 
   // Bullet's pair order depends on its hashing; deliver in the order the colliders joined instead,
   // the earlier one of a pair hearing first.
@@ -267,6 +300,6 @@ void PhysicsWorld::Step() {
 }
 
 std::size_t PhysicsWorld::colliderCount() const { return impl_->entries.size(); }
-std::size_t PhysicsWorld::overlapCount() const { return impl_->overlapping.size(); }
+std::size_t PhysicsWorld::overlapCount() const { return impl_->overlaps; }
 
 }  // namespace engine
