@@ -36,6 +36,8 @@ class AutoplayBot {
 
   // What it is doing, for logs and tests ("collect", "sell", "pad", "mat", "panel UIHireWork", ...).
   const std::string& activity() const { return activity_; }
+  // The steering finger is down: the bot wants the hero to walk.
+  bool steering() const { return input_.holding(); }
 
  private:
   enum class Goal { None, Collect, Sell, Guide, Pad, Mat, Wander };

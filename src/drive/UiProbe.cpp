@@ -23,6 +23,20 @@ T* InParents(engine::Node* node) {
   return nullptr;
 }
 
+// A node's name in a path; the second and later of same-named siblings (list rows) get their
+// place among them, "child[1]", so that every path names one element.
+std::string Segment(const engine::Node& node) {
+  const engine::Node* parent = node.parent();
+  if (!parent) return node.name();
+  int before = 0;
+  for (std::size_t i = 0; i < parent->childCount(); ++i) {
+    const engine::Node* sibling = parent->child(i);
+    if (sibling == &node) break;
+    if (sibling->name() == node.name()) ++before;
+  }
+  return before == 0 ? node.name() : node.name() + "[" + std::to_string(before) + "]";
+}
+
 // The form manager wraps each form in a canvas named after it; that wrapper is no part of a path.
 struct FormRoot {
   std::string form;
@@ -48,9 +62,9 @@ struct Walker {
       path = "";
     } else if (parentPath.empty()) {
       // The form's own node, or something the manager put beside it (the shade): the form comes first.
-      path = (root.wrapped && node->name() != root.form) ? root.form + "/" + node->name() : node->name();
+      path = (root.wrapped && node->name() != root.form) ? root.form + "/" + Segment(*node) : Segment(*node);
     } else {
-      path = parentPath + "/" + node->name();
+      path = parentPath + "/" + Segment(*node);
     }
     if (!path.empty()) {
       if (auto* rect = node->GetComponent<engine::RectTransform>()) Add(node, rect, path);
@@ -106,7 +120,7 @@ std::string PathOf(engine::Node* node) {
   for (std::size_t i = chain.size(); i-- > 0;) {
     if (i == chain.size() - 1 && root.wrapped) continue;
     if (path.empty() && root.wrapped && chain[i]->name() != root.form) path = root.form;
-    path += (path.empty() ? "" : "/") + chain[i]->name();
+    path += (path.empty() ? "" : "/") + Segment(*chain[i]);
   }
   return path;
 }

@@ -5,6 +5,7 @@
 //
 // Paths are node names from the form down, joined by "/", the form's name first
 // ("UIHireWork/panel/btn_close"); a form's canvas ("UIHireWork_Canvas") is not a path segment.
+// Same-named siblings (list rows) are told apart by their place: "Content/child", "Content/child[1]".
 #include <optional>
 #include <string>
 #include <vector>
