@@ -142,6 +142,28 @@ double NiceStep(double top, int ticks) {
   return 10 * p;
 }
 
+// 1234 -> "1.23K", 45600 -> "45.6K", 3.5e7 -> "35M": axis labels a person reads at a glance.
+std::string Amount(double v) {
+  static const char* kUnits[] = {"", "K", "M", "B", "T"};
+  int unit = 0;
+  double shown = v;
+  while (std::abs(shown) >= 1000 && unit < 4) {
+    shown /= 1000;
+    ++unit;
+  }
+  std::string text = fmt::format("{:.2f}", shown);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text + kUnits[unit];
+}
+
+// Whole minutes (or half minutes) between time marks, at most ten of them.
+double TimeStep(double tMax) {
+  for (double step : {10.0, 30.0, 60.0, 120.0, 300.0, 600.0, 900.0, 1200.0, 1800.0, 3600.0, 7200.0})
+    if (tMax / step <= 10) return step;
+  return std::ceil(tMax / 10 / 3600) * 3600;
+}
+
 std::string Polyline(const std::vector<TimelineRow>& rows, double (*value)(const TimelineRow&), double x0, double y0,
                      double w, double h, double tMax, double vMax, const char* colour) {
   std::string points;
@@ -161,7 +183,7 @@ std::string RunReport::Html() const {
     goldMax = std::max(goldMax, r.gold);
     rateMax = std::max({rateMax, r.incomePerSecond, r.productionRate});
   }
-  const double goldStep = NiceStep(goldMax, 5), rateStep = NiceStep(rateMax, 5), tStep = NiceStep(tMax, 8);
+  const double goldStep = NiceStep(goldMax, 5), rateStep = NiceStep(rateMax, 5), tStep = TimeStep(tMax);
   goldMax = std::ceil(goldMax / goldStep) * goldStep;
   rateMax = std::ceil(rateMax / rateStep) * rateStep;
 
@@ -173,12 +195,12 @@ std::string RunReport::Html() const {
   for (double g = 0; g <= goldMax + 1e-9; g += goldStep) {
     const double y = T + h - h * g / goldMax;
     svg += fmt::format("<line x1=\"{0}\" x2=\"{1}\" y1=\"{2:.1f}\" y2=\"{2:.1f}\" stroke=\"#e4e1d6\"/>"
-                       "<text x=\"{3}\" y=\"{4:.1f}\" text-anchor=\"end\" fill=\"#a07800\">{5:g}</text>\n",
-                       L, L + w, y, L - 6, y + 4, g);
+                       "<text x=\"{3}\" y=\"{4:.1f}\" text-anchor=\"end\" fill=\"#a07800\">{5}</text>\n",
+                       L, L + w, y, L - 6, y + 4, Amount(g));
   }
   for (double v = 0; v <= rateMax + 1e-9; v += rateStep) {
     const double y = T + h - h * v / rateMax;
-    svg += fmt::format("<text x=\"{}\" y=\"{:.1f}\" fill=\"#2a6fb0\">{:g}</text>\n", L + w + 6, y + 4, v);
+    svg += fmt::format("<text x=\"{}\" y=\"{:.1f}\" fill=\"#2a6fb0\">{}</text>\n", L + w + 6, y + 4, Amount(v));
   }
   for (double t = 0; t <= tMax + 1e-9; t += tStep) {
     const double x = L + w * t / tMax;
@@ -191,16 +213,26 @@ std::string RunReport::Html() const {
                      "fill=\"#a07800\">gold</text>\n", T + h / 2);
   svg += fmt::format("<text x=\"{0}\" y=\"{1}\" transform=\"rotate(90 {0} {1})\" text-anchor=\"middle\" "
                      "fill=\"#2a6fb0\">gold per second</text>\n", W - 12, T + h / 2);
-  // Milestones: a dashed line each, labels staggered so neighbours stay readable.
-  int index = 0;
-  for (const std::string& name : MilestoneNames()) {
-    auto it = milestones_.find(name);
-    if (it == milestones_.end()) continue;
-    const double x = L + w * std::min(1.0, it->second / tMax);
-    const double ly = T + 14 + (index++ % 6) * 14;
+  // Milestones in the order they were reached: a dashed line each with its number on top (the table
+  // below names them); numbers that would touch their neighbour's move down a row.
+  std::vector<std::pair<double, std::string>> reached;
+  for (const std::string& name : MilestoneNames())
+    if (auto it = milestones_.find(name); it != milestones_.end()) reached.emplace_back(it->second, name);
+  std::stable_sort(reached.begin(), reached.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  int number = 0;
+  std::vector<double> rowEnds(5, -1e9);
+  for (const auto& [when, name] : reached) {
+    ++number;
+    const double x = L + w * std::min(1.0, when / tMax);
+    std::size_t row = 0;
+    while (row + 1 < rowEnds.size() && x < rowEnds[row] + 16) ++row;
+    rowEnds[row] = x;
+    const double ly = T + 14 + row * 16;
     svg += fmt::format("<line x1=\"{0:.1f}\" x2=\"{0:.1f}\" y1=\"{1}\" y2=\"{2}\" stroke=\"#8a4fbf\" "
-                       "stroke-dasharray=\"4 3\"/><text x=\"{3:.1f}\" y=\"{4}\" fill=\"#6a2f9f\">{5}</text>\n",
-                       x, T, T + h, x + 3, ly, Escape(name));
+                       "stroke-dasharray=\"4 3\"/><circle cx=\"{0:.1f}\" cy=\"{3:.1f}\" r=\"7.5\" fill=\"#8a4fbf\"/>"
+                       "<text x=\"{0:.1f}\" y=\"{4:.1f}\" text-anchor=\"middle\" font-size=\"10\" fill=\"#fff\">{5}</text>"
+                       "<title>{6}</title>\n",
+                       x, T, T + h, ly - 4, ly - 0.5, number, Escape(name));
   }
   if (!timeline_.empty()) {
     svg += Polyline(timeline_, [](const TimelineRow& r) { return r.gold; }, L, T, w, h, tMax, goldMax, "#d4a000");
@@ -212,13 +244,13 @@ std::string RunReport::Html() const {
   svg += "</svg>\n";
 
   std::string rows;
-  for (const std::string& name : MilestoneNames()) {
-    auto it = milestones_.find(name);
-    rows += it == milestones_.end()
-                ? fmt::format("<tr class=\"missing\"><td>{}</td><td>not reached</td><td></td></tr>\n", Escape(name))
-                : fmt::format("<tr><td>{}</td><td>{}</td><td>{:.1f} s</td></tr>\n", Escape(name), Clock(it->second),
-                              it->second);
-  }
+  number = 0;
+  for (const auto& [when, name] : reached)
+    rows += fmt::format("<tr><td>{}</td><td>{}</td><td>{}</td><td>{:.1f} s</td></tr>\n", ++number, Escape(name),
+                        Clock(when), when);
+  for (const std::string& name : MilestoneNames())
+    if (!milestones_.count(name))
+      rows += fmt::format("<tr class=\"missing\"><td></td><td>{}</td><td>not reached</td><td></td></tr>\n", Escape(name));
   const TimelineRow last = timeline_.empty() ? TimelineRow{} : timeline_.back();
   return fmt::format(R"(<!DOCTYPE html>
 <html lang="en"><head><meta charset="utf-8"><title>Tidy Town run report</title>
@@ -230,14 +262,14 @@ table {{ border-collapse: collapse; margin-top: 18px; }} td, th {{ border: 1px s
 th {{ background: #f4f2ea; }} tr.missing td {{ color: #999; }}
 </style></head><body>
 <h1>Tidy Town run report</h1>
-<div class="sub">{0} of game time; at the end {1:.0f} gold, {2} diamonds, {3} workers, hero level {4}, production {5:.2f} gold/s</div>
+<div class="sub">{0} of game time; at the end {1:.0f} gold, {2} diamonds, {3} workers, hero level {4}, production {5} gold/s</div>
 <div class="key"><span><i style="background:#d4a000"></i>gold (left axis)</span><span><i style="background:#2a6fb0"></i>income per second, last 60 s (right)</span><span><i style="background:#3aa55a"></i>production rate (right)</span><span><i style="background:#8a4fbf"></i>milestone</span></div>
 {6}
-<table><tr><th>milestone</th><th>reached at</th><th>game seconds</th></tr>
+<table><tr><th>#</th><th>milestone</th><th>reached at</th><th>game seconds</th></tr>
 {7}</table>
 </body></html>
 )",
-                     Clock(last.t), last.gold, last.diamonds, last.workers, last.heroLevel, last.productionRate, svg,
+                     Clock(last.t), last.gold, last.diamonds, last.workers, last.heroLevel, Amount(last.productionRate), svg,
                      rows);
 }
 
