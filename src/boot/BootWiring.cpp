@@ -29,6 +29,7 @@
 #include "goals/guide/GuideManager.h"
 #include "goals/tasks/TaskManager.h"
 #include "model/buff/BuffManager.h"
+#include "model/time/RewardClock.h"
 #include "model/player/PlayerManager.h"
 #include "model/world/WorldManager.h"
 #include "platform/haptics.h"
@@ -71,6 +72,9 @@ BootSteps MakeBootSteps() {
        }},
       {"PlayerManager.Init", [] { PlayerInfo::PlayerManager::Instance().Init(); }},
       {"WorldManager.Init", [] { WorldManager::Instance().Init(); }},
+      // Every timed effect exists now: a clock put back while the game was closed is caught before
+      // anything reads an end time or a daily count.
+      {"RewardClock.Observe", [] { RewardClock::Instance().Observe(); }},
       // Achievements and tasks count what happens in the town from its first frame of play.
       {"AchievementManager.Init", [] { Achievement::AchievementManager::Instance().Init(); }},
       {"TaskManager.Init", [] { Task::TaskManager::Instance().Init(); }},

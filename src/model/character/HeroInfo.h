@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/save/SaveLongData.h"
+#include "model/time/RewardClock.h"
 #include "model/character/BaseCharacterInfo.h"
 #include "model/world/ILevelInterface.h"
 #include "model/world/IProduceTimeInterface.h"
@@ -59,6 +60,7 @@ class HeroInfo : public BaseCharacterInfo, public ILevelInterface, public IProdu
   SaveLongData expData;
   SaveIntData usingItemData;
   SaveLongData itemEndTimeData;
+  RewardClock::TrackedEnd trackedItemEnd{&itemEndTimeData};
 };
 
 }  // namespace K537_Game
