@@ -28,6 +28,7 @@
 #include "goals/achievement/AchievementManager.h"
 #include "goals/guide/GuideManager.h"
 #include "goals/tasks/TaskManager.h"
+#include "core/message/MessageSeam.h"
 #include "model/buff/BuffManager.h"
 #include "model/time/RewardClock.h"
 #include "model/player/PlayerManager.h"
@@ -36,6 +37,10 @@
 #include "presentation/input/TouchScreen.h"
 
 namespace K537_Game {
+
+namespace {
+constexpr std::string_view kSaveTroubleMessage = "Progress cannot be saved right now";
+}  // namespace
 
 BootSteps MakeBootSteps() {
   BootSteps steps;
@@ -48,6 +53,10 @@ BootSteps MakeBootSteps() {
       {"GuideManager.OnUpdate", [] { GuideManager::Instance().OnUpdate(); }},
       {"AchievementManager.OnUpdate", [] { Achievement::AchievementManager::Instance().OnUpdate(); }},
       {"TaskManager.OnUpdate", [] { Task::TaskManager::Instance().OnUpdate(); }},
+      // A player whose progress does not reach the disk must hear it (the log has the reason).
+      {"LocalSave.TakeWriteTrouble", [] {
+         if (!LocalSave::TakeWriteTrouble().empty()) MessageSeam::Show(kSaveTroubleMessage);
+       }},
   };
   steps.everyFrame = {
       {"TimerManager.OnUpdate", [] { TimerManager::Instance().OnUpdate(); }},

@@ -10,7 +10,14 @@
 // Contract (other code is written against exactly this):
 //   - Open() on a file that is not a readable database or has another schema moves it aside to a
 //     timestamped backup beside it, logs an error, and starts empty. The player's file is never overwritten.
-//   - A store that cannot be written (read-only folder, full disk) logs one error and goes on in memory.
+//   - A store that cannot be written (read-only folder or file, full disk) logs one error, keeps the
+//     changes pending and tries to open the file for writing again every 120 commits; when the file
+//     could not even be read it stays in memory only (writing would replace the save with defaults).
+//     Either way TakeWriteTrouble() hands the reason out once, for the player to be told.
+//   - A file another running game holds (an advisory lock on the file, held while open) is left
+//     alone: Open() returns false, InUse() is true, and nothing is ever written.
+//   - A hot rollback journal (a write cut short before the file was in write-ahead mode) is rolled
+//     back on open, with a warning.
 //   - Get of a key stored with another kind returns the default.
 //   - Set of a key with another kind replaces the entry (and its kind).
 //   - A row the file holds with a kind and value that do not match is skipped with an error line (Get
@@ -50,6 +57,9 @@ class PrefsStore {
   static std::string DataFolder();        // folder of DefaultPath: the log file and analytics file live there
 
   bool IsOpen() const;                    // a file is attached (it may still refuse writes)
+  bool InUse() const;                     // Open() found the file held by another running game
+  // Why changes do not reach the file, once per stretch of trouble (then empty until it recurs).
+  std::string TakeWriteTrouble();
 
  private:
   struct Impl;

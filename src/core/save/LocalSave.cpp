@@ -21,6 +21,7 @@ void LocalSave::SetInt(std::string_view key, int value) { PrefsStore::Instance()
 void LocalSave::SetString(std::string_view key, std::string_view value) { PrefsStore::Instance().SetString(key, value); }
 void LocalSave::SetBool(std::string_view key, bool value) { PrefsStore::Instance().SetInt(key, value ? 1 : 0); }
 void LocalSave::DeleteAll() { PrefsStore::Instance().DeleteAll(); }
+std::string LocalSave::TakeWriteTrouble() { return PrefsStore::Instance().TakeWriteTrouble(); }
 
 void LocalSave::OnUpdate() {
   // By index: a value's write never adds or removes values, but the count is read each step anyway.

@@ -24,6 +24,8 @@ class LocalSave : public Singleton<LocalSave> {
   static void SetString(std::string_view key, std::string_view value);
   static void SetBool(std::string_view key, bool value);  // 1 or 0
   static void DeleteAll();                                 // removes every key of the store
+  // Why changes are not reaching the save file, once per stretch of trouble; empty when all is well.
+  static std::string TakeWriteTrouble();
 
   // Writes every dirty value, in registry order; unchanged values cost no store write.
   void OnUpdate();

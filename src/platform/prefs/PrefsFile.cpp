@@ -44,15 +44,33 @@ PrefsFile::Outcome PrefsFile::Open(const std::string& path) {
   // untouched.
   std::error_code ec;
   if (std::filesystem::file_size(path, ec) > 0 && !ec) {
-    SqliteConnection probe;
-    if (const int rc = probe.Open(path, true); rc != SQLITE_OK) {
-      out.status = Status::Unreadable;
-      out.reason = sqlite3_errstr(rc);
-      return out;
+    for (int attempt = 0;; ++attempt) {
+      SqliteConnection probe;
+      if (const int rc = probe.Open(path, true); rc != SQLITE_OK) {
+        out.status = Status::Unreadable;
+        out.reason = sqlite3_errstr(rc);
+        return out;
+      }
+      bool hasTable = false;
+      int rc = SQLITE_OK;
+      QuickCheck(probe, out, &rc);
+      // A write cut short before the file was in write-ahead mode leaves a hot rollback journal, which
+      // only a connection that may write rolls back: a read-only one refuses the file for good.
+      if (rc == SQLITE_READONLY_ROLLBACK && attempt == 0) {
+        probe.Close();
+        out = Outcome{};
+        if (RollBackHotJournal(path)) {
+          out.journalRolledBack = true;
+          continue;
+        }
+        out.status = Status::Unreadable;
+        out.reason = "a write cut short left a journal that could not be rolled back";
+        return out;
+      }
+      if (out.status != Status::Ok) return out;
+      if (CheckSchema(probe, out, hasTable), out.status != Status::Ok) return out;
+      break;
     }
-    bool hasTable = false;
-    if (QuickCheck(probe, out), out.status != Status::Ok) return out;
-    if (CheckSchema(probe, out, hasTable), out.status != Status::Ok) return out;
   }
 
   if (const int rc = db_.Open(path); rc != SQLITE_OK) {
@@ -86,10 +104,19 @@ PrefsFile::Outcome PrefsFile::Open(const std::string& path) {
   return out;
 }
 
-void PrefsFile::QuickCheck(const SqliteConnection& db, Outcome& out) {
+bool PrefsFile::RollBackHotJournal(const std::string& path) {
+  SqliteConnection db;
+  if (db.Open(path) != SQLITE_OK) return false;
+  // Any read takes the shared lock, and taking it rolls the journal back.
+  SqliteStatement read(db.get(), "SELECT count(*) FROM sqlite_master");
+  return read.ok() && sqlite3_step(read.get()) == SQLITE_ROW;
+}
+
+void PrefsFile::QuickCheck(const SqliteConnection& db, Outcome& out, int* rcOut) {
   // A damaged page anywhere (not only in the rows read later) would fail a later write; find it now.
   SqliteStatement check(db.get(), "PRAGMA quick_check");
   const int rc = check.ok() ? sqlite3_step(check.get()) : check.rc();
+  if (rcOut) *rcOut = rc;
   if (rc != SQLITE_ROW) {
     out.status = Classify(rc);
     out.reason = db.Message();

@@ -25,6 +25,7 @@ class PrefsFile {
     std::vector<std::string> skipped;  // rows whose value does not fit their kind, described
     bool writable = true;
     std::string notWritableReason;
+    bool journalRolledBack = false;  // a write cut short was undone before the file was read
   };
 
   struct Change {
@@ -44,7 +45,8 @@ class PrefsFile {
  private:
   // Each fills out.status and out.reason when the file is not usable.
   static Status Classify(int rc);
-  static void QuickCheck(const SqliteConnection& db, Outcome& out);
+  static void QuickCheck(const SqliteConnection& db, Outcome& out, int* rc = nullptr);
+  static bool RollBackHotJournal(const std::string& path);
   static void CheckSchema(const SqliteConnection& db, Outcome& out, bool& hasTable);
   void Load(Outcome& out);
 

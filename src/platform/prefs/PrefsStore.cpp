@@ -9,6 +9,7 @@
 #include "platform/prefs/PrefsFile.h"
 #include "platform/prefs/PrefsValue.h"
 #include "platform/prefs/SaveFileBackup.h"
+#include "platform/prefs/SaveLock.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -27,6 +28,11 @@ struct Entry {
 
 // A file with many damaged rows should not bury the log; the first few tell the story.
 constexpr std::size_t kMaxSkippedLines = 5;
+// A store that cannot write tries to open its file for writing again this often (in commits, about
+// two seconds of play): a folder made writable again, space freed, a file unlocked.
+constexpr int kReopenEveryCommits = 120;
+// Failed commits in a row before the player is told: a moment's lock by another program is no news.
+constexpr int kNoticeAfterFailedCommits = 120;
 
 }  // namespace
 
@@ -37,6 +43,15 @@ struct PrefsStore::Impl {
   bool writable = false;
   bool failureLogged = false;  // one error per stretch of failed commits
   bool clearPending = false;   // DeleteAll since the last Commit
+  // Memory holds what the file holds (or there was no file), so writing the changes later loses
+  // nothing; false when the file could not be read, and writing would replace it with defaults.
+  bool mayWriteLater = false;
+  int failedCommits = 0;       // in a row
+  int commitsSinceReopen = 0;
+  std::string trouble;         // why nothing reaches the file, for the player; empty when all is well
+  bool troubleUntold = false;
+  bool inUse = false;
+  SaveLock lock;
   std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> values;
   std::vector<std::string> dirty;  // keys changed since the last Commit, each once
 
@@ -70,13 +85,23 @@ struct PrefsStore::Impl {
 
   void Reset() {
     file.Close();
+    lock.Release();  // after SQLite let go of the file
     path.clear();
-    fileOpen = writable = failureLogged = clearPending = false;
+    fileOpen = writable = failureLogged = clearPending = mayWriteLater = inUse = troubleUntold = false;
+    failedCommits = commitsSinceReopen = 0;
+    trouble.clear();
     values.clear();
     dirty.clear();
   }
 
+  void Trouble(std::string why, bool writeLater) {
+    trouble = std::move(why);
+    troubleUntold = true;
+    mayWriteLater = writeLater;
+  }
+
   bool Attach(const PrefsFile::Outcome& outcome);
+  void TryReopenForWriting();
 };
 
 PrefsStore::PrefsStore() : impl_(std::make_unique<Impl>()) {
@@ -100,12 +125,34 @@ bool PrefsStore::Impl::Attach(const PrefsFile::Outcome& outcome) {
   if (outcome.skipped.size() > kMaxSkippedLines)
     log::Error("PrefsStore::Open: ignoring " + std::to_string(outcome.skipped.size() - kMaxSkippedLines) +
                " more entries of '" + path + "' that do not fit their kind");
+  if (outcome.journalRolledBack)
+    log::Warning("PrefsStore::Open: '" + path + "' held a write cut short by a crash; it was undone and the save is read as it was before");
   fileOpen = true;
   writable = outcome.writable;
-  if (!writable)
+  if (!writable) {
     log::Error("PrefsStore::Open: cannot write '" + path + "' (" + outcome.notWritableReason +
-               "); changes stay in memory this session");
+               "); changes stay in memory and writing is retried");
+    Trouble(outcome.notWritableReason, true);
+  }
   return true;
+}
+
+void PrefsStore::Impl::TryReopenForWriting() {
+  std::error_code ec;
+  if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) fs::create_directories(folder, ec);
+  if (!lock.Held() && lock.Acquire(path) == SaveLock::Result::InUse) {
+    log::Error("PrefsStore::Commit: '" + path + "' is now in use by another running game; this one leaves it alone");
+    inUse = true;
+    return;
+  }
+  // Only the writer is wanted: memory already holds what the file held, plus this session's changes.
+  const PrefsFile::Outcome outcome = file.Open(path);
+  if (outcome.status == PrefsFile::Status::Ok && outcome.writable) {
+    fileOpen = writable = true;
+    log::Warning("PrefsStore::Commit: '" + path + "' can be written again");
+    return;
+  }
+  file.Close();
 }
 
 bool PrefsStore::Open(const std::string& requested) {
@@ -119,12 +166,19 @@ bool PrefsStore::Open(const std::string& requested) {
     fs::create_directories(folder, ec);
     if (ec) {
       log::Error("PrefsStore::Open: cannot create the folder '" + folder.string() + "' (" + ec.message() +
-                 "); preferences stay in memory this session");
+                 "); preferences stay in memory and writing is retried");
+      s.Trouble("cannot create the folder '" + folder.string() + "'", true);
       return false;
     }
   }
   if (const auto st = fs::status(path, ec); fs::exists(st) && !fs::is_regular_file(st)) {
     log::Error("PrefsStore::Open: '" + path + "' is not a file; preferences stay in memory this session");
+    s.Trouble("'" + path + "' is not a file", false);
+    return false;
+  }
+  if (s.lock.Acquire(path) == SaveLock::Result::InUse) {
+    log::Error("PrefsStore::Open: '" + path + "' is in use by another running game; this one leaves it alone");
+    s.inUse = true;
     return false;
   }
 
@@ -136,6 +190,7 @@ bool PrefsStore::Open(const std::string& requested) {
     if (outcome.status == PrefsFile::Status::Unreadable || round == 1) {
       log::Error("PrefsStore::Open: cannot open '" + path + "' (" + outcome.reason +
                  "); the file is left as it is and preferences stay in memory this session");
+      s.Trouble(outcome.reason, false);
       return false;
     }
     const SaveFileBackup backup = SaveFileBackup::MoveAside(path);
@@ -143,6 +198,13 @@ bool PrefsStore::Open(const std::string& requested) {
       log::Error("PrefsStore::Open: '" + path + "' is not a preference database (" + outcome.reason +
                  ") and could not be moved aside (" + backup.error +
                  "); the file is left as it is and preferences stay in memory this session");
+      s.Trouble("the save is damaged and could not be moved aside", false);
+      return false;
+    }
+    // The lock went with the file moved aside; the new file is the one to hold.
+    if (s.lock.Acquire(path) == SaveLock::Result::InUse) {
+      log::Error("PrefsStore::Open: '" + path + "' is in use by another running game; this one leaves it alone");
+      s.inUse = true;
       return false;
     }
     log::Error("PrefsStore::Open: '" + path + "' is not a preference database (" + outcome.reason +
@@ -152,11 +214,23 @@ bool PrefsStore::Open(const std::string& requested) {
 }
 
 void PrefsStore::Close() {
-  if (impl_->fileOpen) Commit();
-  impl_->Reset();
+  Impl& s = *impl_;
+  if (s.fileOpen || s.mayWriteLater) {
+    if (!s.writable) s.commitsSinceReopen = kReopenEveryCommits - 1;  // a last try on the way out
+    Commit();
+  }
+  s.Reset();
 }
 
 bool PrefsStore::IsOpen() const { return impl_->fileOpen; }
+
+bool PrefsStore::InUse() const { return impl_->inUse; }
+
+std::string PrefsStore::TakeWriteTrouble() {
+  if (!impl_->troubleUntold) return {};
+  impl_->troubleUntold = false;
+  return impl_->trouble;
+}
 
 int PrefsStore::GetInt(std::string_view key, int def) const {
   const int* v = impl_->Get<0>(key);
@@ -190,9 +264,22 @@ void PrefsStore::DeleteAll() {
 void PrefsStore::Commit() {
   Impl& s = *impl_;
   if (s.dirty.empty() && !s.clearPending) return;
-  if (!s.fileOpen || !s.writable) {
-    s.MarkClean();  // nowhere to write; the values live on in memory
+  if (s.inUse) {
+    s.MarkClean();  // another game owns the file: this one never writes
     return;
+  }
+  if (!s.fileOpen || !s.writable) {
+    if (!s.mayWriteLater) {
+      s.MarkClean();  // the file could not be read: writing now would put defaults over the player's save
+      return;
+    }
+    if (++s.commitsSinceReopen < kReopenEveryCommits) return;  // changes stay pending
+    s.commitsSinceReopen = 0;
+    if (s.fileOpen) s.file.Close();
+    s.fileOpen = s.writable = false;
+    s.TryReopenForWriting();
+    if (s.inUse) s.MarkClean();
+    if (!s.writable) return;
   }
   std::vector<PrefsFile::Change> changes;
   changes.reserve(s.dirty.size());
@@ -205,10 +292,14 @@ void PrefsStore::Commit() {
       log::Error("PrefsStore::Commit: cannot write '" + s.path + "' (" + error +
                  "); changes stay in memory and are retried every frame");
     s.failureLogged = true;
+    if (++s.failedCommits == kNoticeAfterFailedCommits) s.Trouble(error, true);
     return;
   }
   if (s.failureLogged) log::Info("PrefsStore::Commit: '" + s.path + "' is written again");
   s.failureLogged = false;
+  s.failedCommits = 0;
+  s.trouble.clear();
+  s.troubleUntold = false;
   s.MarkClean();
 }
 
