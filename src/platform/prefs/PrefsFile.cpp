@@ -12,6 +12,9 @@ namespace {
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 
+constexpr const char* kCreateRejected =
+    "CREATE TABLE IF NOT EXISTS rejected(key TEXT NOT NULL, kind, value, reason TEXT, time TEXT)";
+
 const char* TypeName(int type) {
   switch (type) {
     case SQLITE_INTEGER: return "INTEGER";
@@ -92,6 +95,8 @@ PrefsFile::Outcome PrefsFile::Open(const std::string& path) {
     } else {
       tableExists_ = true;
       upsert_ = SqliteStatement(db_.get(), "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
+      // Made on the first row set aside only, so a save without one keeps the one table it always had.
+      aside_ = SqliteStatement();
       clear_ = SqliteStatement(db_.get(), "DELETE FROM prefs");
       if (!upsert_.ok() || !clear_.ok()) {
         out.writable = false;
@@ -215,7 +220,10 @@ void PrefsFile::Load(Outcome& out) {
     } else {
       problem = "unknown kind " + std::to_string(kind);
     }
-    if (!problem.empty()) out.skipped.push_back("'" + key + "': " + problem);
+    if (!problem.empty()) {
+      out.skipped.push_back("'" + key + "': " + problem);
+      out.skippedRows.push_back({key, problem});
+    }
   }
   if (rc != SQLITE_DONE) {
     out.status = Classify(rc);
@@ -227,10 +235,11 @@ void PrefsFile::Load(Outcome& out) {
 void PrefsFile::Close() {
   upsert_ = SqliteStatement();
   clear_ = SqliteStatement();
+  aside_ = SqliteStatement();
   db_.Close();
 }
 
-std::string PrefsFile::Write(bool clearFirst, const std::vector<Change>& changes) {
+std::string PrefsFile::Write(bool clearFirst, const std::vector<Change>& changes, const std::vector<Aside>& asides) {
   if (!db_.get() || !upsert_.ok()) return "the file is not open for writing";
   auto fail = [&] {
     std::string why = db_.Message();
@@ -240,6 +249,22 @@ std::string PrefsFile::Write(bool clearFirst, const std::vector<Change>& changes
   // IMMEDIATE takes the write lock up front, so a busy file fails here and not halfway through. There
   // is no busy timeout on purpose: a frame never waits for a lock; the next frame simply tries again.
   if (db_.Exec("BEGIN IMMEDIATE") != SQLITE_OK) return fail();
+  if (!asides.empty() && !aside_.ok()) {
+    if (db_.Exec(kCreateRejected) != SQLITE_OK) return fail();
+    aside_ = SqliteStatement(db_.get(),
+                             "INSERT INTO rejected(key, kind, value, reason, time) SELECT key, kind, value, ?2, "
+                             "datetime('now', 'localtime') FROM prefs WHERE key = ?1");
+    if (!aside_.ok()) return fail();
+  }
+  for (const Aside& a : asides) {
+    sqlite3_stmt* st = aside_.get();
+    sqlite3_bind_text(st, 1, a.key.data(), int(a.key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(st, 2, a.reason.data(), int(a.reason.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) return fail();
+  }
   if (clearFirst) {
     const int rc = sqlite3_step(clear_.get());
     sqlite3_reset(clear_.get());

@@ -18,11 +18,17 @@ class PrefsFile {
     Unreadable,  // could not be read for a reason that says nothing about the content (locked,
                  // permissions, I/O): the file must be left alone
   };
+  struct Aside {
+    std::string key;
+    std::string reason;
+  };
+
   struct Outcome {
     Status status = Status::Ok;
     std::string reason;  // why not Ok
     std::vector<std::pair<std::string, PrefsValue>> entries;
     std::vector<std::string> skipped;  // rows whose value does not fit their kind, described
+    std::vector<Aside> skippedRows;    // the same rows: key and what is wrong
     bool writable = true;
     std::string notWritableReason;
     bool journalRolledBack = false;  // a write cut short was undone before the file was read
@@ -39,8 +45,9 @@ class PrefsFile {
   Outcome Open(const std::string& path);
   void Close();
 
-  // One transaction: everything or nothing. Empty on success, else what went wrong.
-  std::string Write(bool clearFirst, const std::vector<Change>& changes);
+  // One transaction: the asides copied first, then the changes; everything or nothing. Empty on
+  // success, else what went wrong.
+  std::string Write(bool clearFirst, const std::vector<Change>& changes, const std::vector<Aside>& asides = {});
 
  private:
   // Each fills out.status and out.reason when the file is not usable.
@@ -53,6 +60,7 @@ class PrefsFile {
   SqliteConnection db_;
   SqliteStatement upsert_;
   SqliteStatement clear_;
+  SqliteStatement aside_;
   bool tableExists_ = false;
 };
 

@@ -54,6 +54,7 @@ struct PrefsStore::Impl {
   SaveLock lock;
   std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> values;
   std::vector<std::string> dirty;  // keys changed since the last Commit, each once
+  std::vector<PrefsFile::Aside> asides;  // rows to copy to the rejected table at the next Commit
 
   template <std::size_t Kind, class T>
   void Set(std::string_view key, T&& v) {
@@ -80,6 +81,7 @@ struct PrefsStore::Impl {
     for (const std::string& key : dirty)
       if (auto it = values.find(key); it != values.end()) it->second.dirty = false;
     dirty.clear();
+    asides.clear();
     clearPending = false;
   }
 
@@ -92,6 +94,7 @@ struct PrefsStore::Impl {
     trouble.clear();
     values.clear();
     dirty.clear();
+    asides.clear();
   }
 
   void Trouble(std::string why, bool writeLater) {
@@ -119,6 +122,7 @@ PrefsStore& PrefsStore::Instance() {
 
 bool PrefsStore::Impl::Attach(const PrefsFile::Outcome& outcome) {
   for (const auto& [key, value] : outcome.entries) values.emplace(key, Entry{value});
+  for (const PrefsFile::Aside& row : outcome.skippedRows) asides.push_back(row);
   for (std::size_t i = 0; i < outcome.skipped.size() && i < kMaxSkippedLines; ++i)
     log::Error("PrefsStore::Open: ignoring the entry " + outcome.skipped[i] + " in '" + path +
                "'; the game uses its default");
@@ -249,6 +253,17 @@ std::string PrefsStore::GetString(std::string_view key, std::string def) const {
 
 bool PrefsStore::HasKey(std::string_view key) const { return impl_->values.find(key) != impl_->values.end(); }
 
+PrefsKind PrefsStore::KindOf(std::string_view key) const {
+  auto it = impl_->values.find(key);
+  return it == impl_->values.end() ? PrefsKind::None : static_cast<PrefsKind>(it->second.value.index());
+}
+
+void PrefsStore::SetAside(std::string_view key, std::string_view reason) {
+  for (const PrefsFile::Aside& a : impl_->asides)
+    if (a.key == key) return;
+  impl_->asides.push_back({std::string(key), std::string(reason)});
+}
+
 void PrefsStore::SetInt(std::string_view key, int v) { impl_->Set<0>(key, v); }
 
 void PrefsStore::SetFloat(std::string_view key, float v) { impl_->Set<1>(key, v); }
@@ -263,7 +278,7 @@ void PrefsStore::DeleteAll() {
 
 void PrefsStore::Commit() {
   Impl& s = *impl_;
-  if (s.dirty.empty() && !s.clearPending) return;
+  if (s.dirty.empty() && !s.clearPending && s.asides.empty()) return;
   if (s.inUse) {
     s.MarkClean();  // another game owns the file: this one never writes
     return;
@@ -286,7 +301,7 @@ void PrefsStore::Commit() {
   for (const std::string& key : s.dirty)
     if (auto it = s.values.find(key); it != s.values.end()) changes.push_back({&it->first, &it->second.value});
 
-  if (std::string error = s.file.Write(s.clearPending, changes); !error.empty()) {
+  if (std::string error = s.file.Write(s.clearPending, changes, s.asides); !error.empty()) {
     // Keep everything pending: the next frame tries again, and nothing the player did is lost.
     if (!s.failureLogged)
       log::Error("PrefsStore::Commit: cannot write '" + s.path + "' (" + error +
