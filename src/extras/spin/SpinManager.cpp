@@ -16,6 +16,7 @@ void SpinManager::Init(IProduceTimeInterface* produceTimeInterface, BaseGuideMan
   GuideManager = guideManager;
   if (!adPlayCountData) adPlayCountData = std::make_unique<SaveIntData>("adPlayCountData", maxCount);
   if (!spinLastResetTickData) spinLastResetTickData = std::make_unique<SaveLongData>("spinLastResetTickData", 0);
+  adPlayCountData->HoldToRange(0, maxCount);
   if (RewardClock::Instance().IsDailyResetDue(*spinLastResetTickData)) {
     adPlayCountData->SetValue(maxCount);
     spinLastResetTickData->SetValue(engine::Clock::NowTicks());

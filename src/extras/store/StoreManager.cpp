@@ -33,6 +33,7 @@ void StoreManager::Init(K537_Game::IProduceTimeInterface* produceTimeInterface) 
   if (!adPlayCountData) adPlayCountData = std::make_unique<SaveIntData>("StoreManager_adPlayCountData", MaxCount);
   if (!spinLastResetTickData)
     spinLastResetTickData = std::make_unique<SaveLongData>("StoreManager_SpinLastResetTickData", 0);
+  adPlayCountData->HoldToRange(0, MaxCount);
   if (K537_Game::RewardClock::Instance().IsDailyResetDue(*spinLastResetTickData)) {
     adPlayCountData->SetValue(MaxCount);
     spinLastResetTickData->SetValue(engine::Clock::NowTicks());

@@ -18,6 +18,7 @@ class HeroInfo : public BaseCharacterInfo, public ILevelInterface, public IProdu
 
  public:
   static constexpr int kMaxLevel = 999;
+  static constexpr std::int64_t kMaxExp = 1'000'000'000;  // far above what any level needs
   // The ground the hero may step on, by scene tag.
   static constexpr std::array<std::string_view, 5> CanWalkTags = {"Player", "Ground", "Rubbish", "OpenUI",
                                                                    "GameController"};
