@@ -25,6 +25,9 @@ struct GameOptions {
   std::string analyticsFile;            // empty: the analytics stand-in's default (the data folder)
   // The scene asset laid out around the GameManager object; empty: none.
   std::string scenePath = "Scenes/Town";
+  // Off: the scene is shown as it stands (a demo scene such as the cutter's), without the game's boot,
+  // its town and its screens.
+  bool bootGame = true;
 };
 
 class GameApp {
