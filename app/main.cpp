@@ -1,7 +1,9 @@
 // The tidytown executable: command line, backend choice, the loop.
 #include <CLI/CLI.hpp>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "boot/GameApp.h"
@@ -14,6 +16,7 @@
 #include "platform/audio.h"
 #include "platform/desktop.h"
 #include "platform/headless.h"
+#include "platform/loop.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
@@ -37,6 +40,8 @@ struct CommandLine {
   std::string size = "450x800";
   int width = 450, height = 800;
   drive::DriveOptions drive;
+  std::string scene = "Town";
+  int msaa = -1;  // -1: 4x, dropped when frames are slow
 };
 
 // "450x800" -> 450, 800; false for anything else.
@@ -53,6 +58,15 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     return false;
   }
   return w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+}
+
+// A scene by its name under assets/Scenes ("Town", "CutDemo"); letters, digits and '_' only, so a
+// name can never reach outside that folder.
+bool ValidSceneName(const std::string& name) {
+  if (name.empty()) return false;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  return true;
 }
 
 // Opens the developer overlay once the game is in play; it then stays open over every screen.
@@ -73,11 +87,19 @@ std::string StateWalkText(const std::vector<K537_Game::GameState>& walk) {
   return s.empty() ? "(none)" : s;
 }
 
+int SaveInUse(const K537_Game::GameOptions& options) {
+  const std::string path = options.savePath.empty() ? engine::PrefsStore::DefaultPath() : options.savePath;
+  std::fprintf(stderr, "tidytown: the save '%s' is in use by another running game; close that one first\n",
+               path.c_str());
+  return 1;
+}
+
 int RunHeadless(const CommandLine& cl, const K537_Game::GameOptions& options) {
   engine::HeadlessBackend backend(cl.dt);
   // Layout and hit testing need no picture: the headless screen has the size a window would.
   engine::Screen::SetWindowSize(cl.width, cl.height);
   K537_Game::GameApp game(options, &backend);
+  if (game.SaveInUse()) return SaveInUse(options);
   const EventAction<> overlay = ShowDebugOverlayInPlay(cl.debugOverlay);
   drive::DriveSession drive(game.loop(), cl.drive, nullptr);
   if (!drive.ok()) return 1;
@@ -86,8 +108,8 @@ int RunHeadless(const CommandLine& cl, const K537_Game::GameOptions& options) {
   std::uint64_t ran = 0;
   if (!frames && seconds <= 0 && drive.hasScript()) {
     // A script without a limit runs to its last action, and a moment more for that action's input.
-    while (!drive.scriptDone() && game.loop().Run(1, 0) == 1) ++ran;
-    ran += game.loop().Run(std::uint64_t(std::ceil(0.5 / cl.dt)), 0);
+    while (!drive.scriptDone() && !drive.quitRequested() && game.loop().Run(1, 0) == 1) ++ran;
+    if (!drive.quitRequested()) ran += game.loop().Run(std::uint64_t(std::ceil(0.5 / cl.dt)), 0);
   } else {
     // Without a limit a headless run would never end: two seconds reach the play state with room to spare.
     if (!frames && seconds <= 0) seconds = 2;
@@ -105,10 +127,15 @@ int RunHeadless(const CommandLine& cl, const K537_Game::GameOptions& options) {
 
 int RunDesktop(const CommandLine& cl, const K537_Game::GameOptions& options) {
   K537_Game::GameApp game(options, nullptr);
+  if (game.SaveInUse()) return SaveInUse(options);
   const EventAction<> overlay = ShowDebugOverlayInPlay(cl.debugOverlay);
   engine::DesktopOptions desktop;
   desktop.width = cl.width;
   desktop.height = cl.height;
+  if (cl.msaa >= 0) {
+    desktop.msaaSamples = cl.msaa;
+    desktop.adaptiveMsaa = false;
+  }
   desktop.screenshotPath = cl.screenshot;
   desktop.frames = int(cl.frames);
   if (!cl.screenshot.empty() && cl.frames == 0) desktop.frames = 60;
@@ -170,6 +197,10 @@ int main(int argc, char** argv) {
   app.add_option("--report", cl.drive.reportDir,
                  "Write milestones.json, timeline.csv and report.html of the run into this folder");
   app.add_option("--dump-ui", cl.drive.dumpUiPath, "Write every UI element's rectangle, text and state here at exit");
+  app.add_option("--scene", cl.scene, "Scene to open from assets/Scenes (Town, CutDemo)")
+      ->check([](const std::string& v) { return ValidSceneName(v) ? std::string() : "expected a scene name such as Town"; });
+  app.add_option("--msaa", cl.msaa, "Anti-aliasing samples for the whole run: 0 (off) or 4; default 4, dropped when slow")
+      ->check(CLI::IsMember({0, 4}));
   CLI11_PARSE(app, argc, argv);
   ParseSize(cl.size, cl.width, cl.height);
 
@@ -181,7 +212,16 @@ int main(int argc, char** argv) {
   options.assetsDir = cl.assets;
   if (app.count("--seed")) options.seed = cl.seed;
   if (app.count("--clock-offset")) options.clockOffsetSeconds = cl.clockOffset;
-  options.logFile = engine::PrefsStore::DataFolder() + "/tidytown.log";
+  // A run on a save of its own keeps its log and analytics beside it, out of the player's folder.
+  const std::filesystem::path folder =
+      cl.save.empty() ? std::filesystem::path(engine::PrefsStore::DataFolder())
+                      : std::filesystem::absolute(cl.save).parent_path();
+  options.logFile = (folder / "tidytown.log").string();
+  options.analyticsFile = (folder / "analytics.jsonl").string();
+  engine::FrameLoop::InstallQuitSignals();
+  options.scenePath = "Scenes/" + cl.scene;
+  // Only the town is played; any other scene (the cutter's demo) is opened as it stands.
+  options.bootGame = cl.scene == "Town";
 
   if (cl.headless) return RunHeadless(cl, options);
 

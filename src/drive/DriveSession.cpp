@@ -15,7 +15,10 @@ DriveSession::DriveSession(engine::FrameLoop& loop, const DriveOptions& options,
       ok_ = false;
     } else {
       script_ = std::make_unique<ScriptRunner>(std::move(script), input_, std::move(screenshot),
-                                               [&loop] { loop.RequestQuit(); });
+                                               [this, &loop] {
+                                                 quitRequested_ = true;
+                                                 loop.RequestQuit();
+                                               });
     }
   }
   if (options.autoplay) bot_ = std::make_unique<AutoplayBot>(loop.scene(), input_);

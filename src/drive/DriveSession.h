@@ -32,6 +32,8 @@ class DriveSession {
   bool ok() const { return ok_; }
   bool hasScript() const { return script_ != nullptr; }
   bool scriptDone() const { return !script_ || script_->done(); }
+  // The script asked the run to end.
+  bool quitRequested() const { return quitRequested_; }
   // Writes the dump and the report; the run's exit code (1 when a script action failed).
   int Finish();
 
@@ -49,6 +51,7 @@ class DriveSession {
   engine::FrameLoop::HookId hook_ = 0;
   bool ok_ = true;
   bool finished_ = false;
+  bool quitRequested_ = false;
 };
 
 }  // namespace drive
