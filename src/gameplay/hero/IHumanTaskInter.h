@@ -21,6 +21,9 @@ class IHumanTaskInter : public virtual IBagUIInter {
   virtual WalkGroundComponent* GetWalkGroundComponent() const = 0;
   // Offers the pickup's tool for a rewarded advertisement.
   virtual void ChangeItem(AdGetItem* item) = 0;
+  // The hero stands against its level's trash can, whichever way it faces (sliding along its side,
+  // at its corner): the can takes the bag for as long as the hero touches it.
+  virtual bool TouchesTrashCan() { return false; }
 };
 
 }  // namespace K537_Game

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "core/events/EventManager.h"
+#include "core/sound/GameSound.h"
 #include "core/text/TextFormat.h"
 #include "model/TimeTicks.h"
 #include "model/buff/BuffManager.h"
@@ -29,16 +30,14 @@ HeroInfo::HeroInfo()
       itemEndTimeData("ClientCharacterInfo_itemEndTimeData", 0) {
   // The game never stores a level past the top one; a damaged one would size the bag out of all
   // proportion (and overflow it near the int range).
-  if (Level() > kMaxLevel) {
-    ErrLog(TextFormat::Format("saved level {0} of {1} is above {2}; using {2}", Level(), levelData.SaveKey(),
-                              kMaxLevel));
-    levelData.SetValue(kMaxLevel);
-  }
+  levelData.HoldToRange(1, kMaxLevel);
+  expData.HoldToRange(0, kMaxExp);
 }
 
 void HeroInfo::LevelUp() {
   if (Level() + 1 >= 1000) return;
   levelData.SetValue(Level() + 1);
+  GameSound::Play("LevelUp");
   EventManager::Instance().EmitEvent(EventEnum::ClientCharacterLevelUp);
 }
 
@@ -85,6 +84,7 @@ void HeroInfo::ChangeItem(int itemID) {
   std::int64_t start = std::max(itemEndTimeData.Data(), engine::Clock::NowTicks());
   itemEndTimeData.SetValue(TimeTicks::AddSeconds(start, *seconds));
   usingItemData.SetValue(itemID);
+  GameSound::Play("Tool");
 }
 
 double HeroInfo::ProduceSpeedSec() {

@@ -19,12 +19,7 @@ namespace K537_Game {
 TrashCanHouse::TrashCanHouse(int worldID)
     : BaseHouse(worldID, kHouseName), levelData(TextFormat::Format("TrashCanHouse_{0}_level", worldID), 1) {
   // A damaged level would price a piece at 10^(level - 1): keep it to the levels that exist.
-  int level = levelData.Data();
-  if (level < 1 || level > kMaxLevel) {
-    ErrLog(TextFormat::Format("saved level {0} is outside 1..{1}; using {2}", level, kMaxLevel,
-                              level < 1 ? 1 : kMaxLevel));
-    levelData.SetValue(level < 1 ? 1 : kMaxLevel);
-  }
+  levelData.HoldToRange(1, kMaxLevel);
 }
 
 double TrashCanHouse::GetUnlockCost() const {
@@ -37,14 +32,20 @@ double TrashCanHouse::GetLevelConvertGold(int level) const {
   return gold;
 }
 
+namespace {
+// Ratios arrive in single precision (1.05f is 1.0499999523); read back to the six digits a designer
+// writes, so that 100 gold a piece with +5% is 105 and not 104.99999.
+double DesignerRatio(float ratio) { return std::round(static_cast<double>(ratio) * 1e6) / 1e6; }
+}  // namespace
+
 double TrashCanHouse::GetConvertGold() const {
-  float gold = static_cast<float>(InitConvertGold());
+  double gold = InitConvertGold();
   if (Buff::BuffManager::Instance().CheckBuffIsActive(Buff::BuffType::Boost))
-    gold *= WorldManager::Instance().GetFlyRatio(FlyGold::FlyRewardType::Boost);
+    gold *= DesignerRatio(WorldManager::Instance().GetFlyRatio(FlyGold::FlyRewardType::Boost));
   if (const IIncomeModifier* bonus = IIncomeModifier::Current()) {
     // A broken bonus must never take money away or poison the wallet.
     const float ratio = bonus->IncomeRatio(WorldID());
-    if (std::isfinite(ratio) && ratio > 0.0f) gold *= ratio;
+    if (std::isfinite(ratio) && ratio > 0.0f) gold *= DesignerRatio(ratio);
   }
   return gold;
 }
