@@ -94,8 +94,7 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // Update and LateUpdate: see below, where the ones that are not overridden are kept.
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // A trigger collider of this node started overlapping `other` (delivered to both nodes' components).
@@ -120,7 +119,16 @@ class Component {
   friend class Node;
   friend class Scene;
   static int TypeIndexOf(const std::type_info& type);
+
+  // Overridden by the types that have them. Most components have neither, so these defaults note
+  // that they ran and the scene calls them no more. Private, so that no override can call them as
+  // its base (which would mark its own type as having none).
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
+
   mutable int typeIndex_ = -1;
+  bool noUpdate_ = false;
+  bool noLateUpdate_ = false;
   Node* node_ = nullptr;
   std::shared_ptr<char> life_;
   bool enabled_ = true;

@@ -150,7 +150,7 @@ void Scene::RunUpdate() {
       c->Start();
       if (active_[i] != c) continue;  // Start turned it off
     }
-    c->Update();
+    if (!c->noUpdate_) c->Update();
   }
   updating_ = false;
 }
@@ -158,7 +158,7 @@ void Scene::RunUpdate() {
 void Scene::RunLateUpdate() {
   const std::size_t count = active_.size();
   for (std::size_t i = 0; i < count; ++i)
-    if (Component* c = active_[i]; c && c->started_) c->LateUpdate();
+    if (Component* c = active_[i]; c && c->started_ && !c->noLateUpdate_) c->LateUpdate();
   if (activeHoles_ > active_.size() / 4 + 16) {
     std::size_t w = 0;
     for (std::size_t i = 0; i < active_.size(); ++i)
