@@ -116,7 +116,7 @@ engine::Node* HumanComponent::GetForwardTouchTag() {
 
 bool HumanComponent::TouchesTrashCan() {
   LevelComponent* level = GetLevelComponent();
-  TrashCanComponent* can = level ? level->node()->GetComponentInChildren<TrashCanComponent>() : nullptr;
+  TrashCanComponent* can = level ? level->GetTrashCan() : nullptr;
   auto* canBox = can ? can->node()->GetComponent<engine::BoxCollider>() : nullptr;
   if (!canBox || !canBox->enabled()) return false;
   const engine::WorldBox b = canBox->worldBox();
