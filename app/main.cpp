@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "boot/GameApp.h"
@@ -12,6 +13,7 @@
 #include "platform/audio.h"
 #include "platform/desktop.h"
 #include "platform/headless.h"
+#include "platform/loop.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
@@ -63,9 +65,17 @@ std::string StateWalkText(const std::vector<K537_Game::GameState>& walk) {
   return s.empty() ? "(none)" : s;
 }
 
+int SaveInUse(const K537_Game::GameOptions& options) {
+  const std::string path = options.savePath.empty() ? engine::PrefsStore::DefaultPath() : options.savePath;
+  std::fprintf(stderr, "tidytown: the save '%s' is in use by another running game; close that one first\n",
+               path.c_str());
+  return 1;
+}
+
 int RunHeadless(const CommandLine& cl, const K537_Game::GameOptions& options) {
   engine::HeadlessBackend backend(cl.dt);
   K537_Game::GameApp game(options, &backend);
+  if (game.SaveInUse()) return SaveInUse(options);
   const EventAction<> overlay = ShowDebugOverlayInPlay(cl.debugOverlay);
   // Without a limit a headless run would never end: two seconds reach the play state with room to spare.
   std::uint64_t frames = cl.frames;
@@ -84,6 +94,7 @@ int RunHeadless(const CommandLine& cl, const K537_Game::GameOptions& options) {
 
 int RunDesktop(const CommandLine& cl, const K537_Game::GameOptions& options) {
   K537_Game::GameApp game(options, nullptr);
+  if (game.SaveInUse()) return SaveInUse(options);
   const EventAction<> overlay = ShowDebugOverlayInPlay(cl.debugOverlay);
   engine::DesktopOptions desktop;
   if (cl.msaa >= 0) {
@@ -145,7 +156,13 @@ int main(int argc, char** argv) {
   options.assetsDir = cl.assets;
   if (app.count("--seed")) options.seed = cl.seed;
   if (app.count("--clock-offset")) options.clockOffsetSeconds = cl.clockOffset;
-  options.logFile = engine::PrefsStore::DataFolder() + "/tidytown.log";
+  // A run on a save of its own keeps its log and analytics beside it, out of the player's folder.
+  const std::filesystem::path folder =
+      cl.save.empty() ? std::filesystem::path(engine::PrefsStore::DataFolder())
+                      : std::filesystem::absolute(cl.save).parent_path();
+  options.logFile = (folder / "tidytown.log").string();
+  options.analyticsFile = (folder / "analytics.jsonl").string();
+  engine::FrameLoop::InstallQuitSignals();
   options.scenePath = "Scenes/" + cl.scene;
   // Only the town is played; any other scene (the cutter's demo) is opened as it stands.
   options.bootGame = cl.scene == "Town";
