@@ -5,6 +5,7 @@
 
 #include "core/text/TextFormat.h"
 #include "goals/tasks/TaskConfigInfo.h"
+#include "goals/tasks/TaskManager.h"
 #include "platform/resources.h"
 #include "ui/effect/UIEffect.h"
 #include "ui/form/IEffectInterface.h"
@@ -57,7 +58,7 @@ void UITask_Child::OnClick(std::string name) {
   }
   if (!task || !task->ConfigInfo()) return;
   const K537_Game::PrizeType kind = task->ConfigInfo()->RewardType;
-  if (!task->GetReward()) return;
+  if (!Task::TaskManager::Instance().GetReward(*task)) return;
   RefreshInfo(task, titleKey);
   UI* ui = UI::Existing();
   UIEffect* effect = ui ? ui->GetForm<UIEffect>(false) : nullptr;
