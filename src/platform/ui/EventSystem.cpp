@@ -38,11 +38,17 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint) {
     const GraphicRaycaster* raycaster = canvas->node()->GetComponent<GraphicRaycaster>();
     if (!raycaster || !raycaster->enabled()) continue;
     const Camera* camera = canvas->EventCamera();
-    ui::WalkGraphics(*canvas, [&](Graphic* g, const ui::GroupState& state) {
-      if (!g->raycastTarget || !state.blocksRaycasts) return;
-      if (RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), screenPoint, camera))
-        hits.push_back({g, canvas});
-    });
+    ui::WalkCanvas(
+        *canvas,
+        [&](Graphic* g, const ui::GroupState& state) {
+          if (!g->raycastTarget || !state.blocksRaycasts || !state.Shows(screenPoint)) return;
+          if (RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), screenPoint, camera))
+            hits.push_back({g, canvas, nullptr});
+        },
+        [&](ScrollRect* scroll, RectTransform*, const ui::GroupState& state) {
+          // The state already holds the viewport's own rectangle as its clip.
+          if (state.blocksRaycasts && state.Shows(screenPoint)) hits.push_back({nullptr, canvas, scroll});
+        });
   }
   // Drawn last is on top.
   std::reverse(hits.begin(), hits.end());
@@ -110,6 +116,12 @@ void EventSystem::Up(PointerState& s, glm::vec2 p) {
   s.dragging = false;
 }
 
+ScrollRect* EventSystem::ScrollAreaAt(glm::vec2 screenPoint) {
+  const auto hits = RaycastAll(screenPoint);
+  Node* top = hits.empty() ? nullptr : hits.front().node();
+  return top ? InParents<ScrollRect>(top) : nullptr;
+}
+
 void EventSystem::Update() {
   if (!Input::isHandheld()) {
     PointerState& s = *State(kMousePointer);
@@ -117,6 +129,8 @@ void EventSystem::Update() {
     if (Input::GetMouseButtonDown(0)) Down(s, p);
     else if (Input::GetMouseButton(0)) Move(s, p);
     if (Input::GetMouseButtonUp(0)) Up(s, p);
+    if (const glm::vec2 wheel = Input::mouseScrollDelta(); wheel != glm::vec2(0.0f))
+      if (ScrollRect* scroll = ScrollAreaAt(p)) scroll->OnScroll(wheel);
     return;
   }
   for (int i = 0; i < Input::touchCount(); ++i) {

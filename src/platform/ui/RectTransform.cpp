@@ -1,5 +1,6 @@
 #include "platform/resources.h"
 #include "platform/ui.h"
+#include "platform/ui/UiWalk.h"
 
 namespace engine {
 
@@ -143,6 +144,38 @@ bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform* rect, glm
 glm::vec2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const glm::vec3& world) {
   if (!camera) return glm::vec2(world);
   return glm::vec2(camera->WorldToScreenPoint(world));
+}
+
+namespace {
+
+Canvas* RootCanvasOf(Node* node) {
+  Canvas* root = nullptr;
+  for (Node* n = node; n; n = n->parent())
+    if (Canvas* c = n->GetComponent<Canvas>()) root = c;
+  return root;
+}
+
+}  // namespace
+
+Rect RectTransformUtility::ScreenRect(RectTransform* rect) {
+  if (!rect || !rect->node()) return {};
+  rect->SyncChain();
+  Canvas* canvas = RootCanvasOf(rect->node());
+  return ui::ScreenBounds(rect, canvas ? canvas->EventCamera() : nullptr);
+}
+
+Rect RectTransformUtility::VisibleScreenRect(RectTransform* rect) {
+  if (!rect || !rect->node()) return {};
+  Rect visible = ScreenRect(rect);
+  Canvas* canvas = RootCanvasOf(rect->node());
+  if (canvas && canvas->renderMode == RenderMode::WorldSpace) return visible;
+  // The same viewports the drawing walk clips to (UiWalk.h), nearest first.
+  for (Node* n = rect->node()->parent(); n; n = n->parent())
+    if (auto* scroll = n->GetComponent<ScrollRect>(); scroll && scroll->enabled()) {
+      RectTransform* view = scroll->viewport ? scroll->viewport : n->GetComponent<RectTransform>();
+      if (view) visible = ui::Intersect(visible, ui::ScreenBounds(view, canvas ? canvas->EventCamera() : nullptr));
+    }
+  return ui::Intersect(visible, Rect{0, 0, float(Screen::width()), float(Screen::height())});
 }
 
 // Every UI type registers here. The engine library is linked piecewise, and a type named only in

@@ -1,6 +1,10 @@
 #pragma once
-// Visits a canvas's graphics in drawing order (tree order), with what the canvas groups above each
-// one say: the opacity they multiply in and whether they let the pointer through.
+// Visits a canvas's graphics in drawing order (tree order), with what the canvas groups and scroll
+// areas above each one say: the opacity they multiply in, whether they let the pointer through, and
+// the screen rectangle a scroll area's viewport clips them to. Drawing, hit testing and anything
+// that reports what the player sees walk the tree here, so they agree on what is visible.
+#include <algorithm>
+
 #include "platform/ui.h"
 
 namespace engine::ui {
@@ -8,10 +12,41 @@ namespace engine::ui {
 struct GroupState {
   float alpha = 1.0f;
   bool blocksRaycasts = true;
+  // Screen pixels (origin bottom left) outside which nothing below a scroll area's viewport shows.
+  bool clipped = false;
+  Rect clip;
+  bool Shows(glm::vec2 screenPoint) const { return !clipped || clip.Contains(screenPoint); }
 };
 
-template <class Visit>
-void WalkGraphics(Node* node, GroupState state, Visit& visit) {
+// A rectangle's bounds on the screen through a canvas's camera (nullptr: overlay pixels).
+inline Rect ScreenBounds(RectTransform* rect, const Camera* camera) {
+  glm::vec3 corners[4];
+  rect->GetWorldCorners(corners);
+  glm::vec2 lo(1e30f), hi(-1e30f);
+  for (const glm::vec3& c : corners) {
+    const glm::vec2 p = RectTransformUtility::WorldToScreenPoint(camera, c);
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+inline Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+struct WalkContext {
+  const Camera* camera = nullptr;
+  bool screen = true;  // world canvases are not clipped
+};
+
+// onGraphic(Graphic*, const GroupState&) for every graphic; onScrollView(ScrollRect*, RectTransform*
+// viewport, const GroupState&) for every scroll area, after its own node's graphics and before its
+// content (the viewport takes the pointer above what lies behind it, below its rows).
+template <class OnGraphic, class OnScrollView>
+void WalkTree(Node* node, GroupState state, const WalkContext& ctx, OnGraphic& onGraphic, OnScrollView& onScrollView) {
   if (!node->activeInHierarchy()) return;
   if (const CanvasGroup* g = node->GetComponent<CanvasGroup>(); g && g->enabled()) {
     state.alpha = (g->ignoreParentGroups ? 1.0f : state.alpha) * g->alpha();
@@ -19,13 +54,30 @@ void WalkGraphics(Node* node, GroupState state, Visit& visit) {
   }
   for (const auto& c : node->components())
     if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->enabled() && !graphic->IsDestroyPending())
-      visit(graphic, state);
-  for (std::size_t i = 0; i < node->childCount(); ++i) WalkGraphics(node->child(i), state, visit);
+      onGraphic(graphic, state);
+  if (auto* scroll = node->GetComponent<ScrollRect>(); scroll && scroll->enabled() && ctx.screen) {
+    RectTransform* view = scroll->viewport ? scroll->viewport : node->GetComponent<RectTransform>();
+    if (view) {
+      const Rect bounds = ScreenBounds(view, ctx.camera);
+      state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
+      state.clipped = true;
+      onScrollView(scroll, view, state);
+    }
+  }
+  for (std::size_t i = 0; i < node->childCount(); ++i) WalkTree(node->child(i), state, ctx, onGraphic, onScrollView);
+}
+
+template <class OnGraphic, class OnScrollView>
+void WalkCanvas(Canvas& canvas, OnGraphic&& onGraphic, OnScrollView&& onScrollView) {
+  WalkContext ctx;
+  ctx.camera = canvas.EventCamera();
+  ctx.screen = canvas.renderMode != RenderMode::WorldSpace;
+  WalkTree(canvas.node(), GroupState{}, ctx, onGraphic, onScrollView);
 }
 
 template <class Visit>
 void WalkGraphics(Canvas& canvas, Visit&& visit) {
-  WalkGraphics(canvas.node(), GroupState{}, visit);
+  WalkCanvas(canvas, visit, [](ScrollRect*, RectTransform*, const GroupState&) {});
 }
 
 }  // namespace engine::ui

@@ -62,6 +62,9 @@ UICanvas* UI::CreateCanvas(UILayer layer, const std::string& name) {
   canvas->sortingOrder = static_cast<int>(layer);
   auto* scaler = n->AddComponent<engine::CanvasScaler>();
   scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+  // Width on tall screens, height on wide ones: every form, laid out for the portrait reference,
+  // fits the window whole, and the HUD's corner anchors spread out over the extra room.
+  scaler->screenMatchMode = engine::ScreenMatchMode::Expand;
   scaler->referenceResolution = canvasScaler == glm::vec2(0.0f) ? glm::vec2(UIWIDTH, UIHEIGHT) : canvasScaler;
   auto* uiCanvas = n->AddComponent<UICanvas>();
   uiCanvas->canvas = canvas;
