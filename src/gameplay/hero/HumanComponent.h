@@ -82,6 +82,7 @@ class HumanComponent : public BaseCharacterComponent<HeroInfo>,
   engine::Node* GetForwardTouchTag() override;
   void ShowBagMaxEffect() override;
   WalkGroundComponent* GetWalkGroundComponent() const override { return Base::GetWalkGroundComponent(); }
+  const engine::Collider* Body() const override { return box; }
   void ChangeItem(AdGetItem* item) override;
   HumTaskFsmSystem* TaskFsm() const { return taskFsm; }
 

@@ -1,5 +1,6 @@
 #include "presentation/input/TouchScreen.h"
 
+#include "core/IFormService.h"
 #include "core/events/EventManager.h"
 #include "platform/clock.h"
 #include "platform/input.h"
@@ -19,7 +20,8 @@ void TouchScreen::Update() {
   } else {
     ReadMouse();
     // Steering with the keys is playing too: it keeps the idle advertisement away like a touch.
-    if (keyboardSteering.Step()) noTouchTime = 0;
+    // A panel over the town holds the hero; keys still held steer again once it closes.
+    if (keyboardSteering.Step(TownBlocked())) noTouchTime = 0;
   }
   if (isStartTime) {
     noTouchTime += engine::Time::deltaTime();
@@ -49,7 +51,8 @@ void TouchScreen::ReadTouches() {
     TouchStart(p);
   }
   if (touch.phase == TouchPhase::Moved) TouchMove(p);
-  if (touch.phase == TouchPhase::Ended) TouchEnd(p);
+  // The system took the touch away (a call, a gesture of its own): the hero must not walk on alone.
+  if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) TouchEnd(p);
 }
 
 void TouchScreen::Pinch() {
@@ -66,6 +69,7 @@ void TouchScreen::Pinch() {
     oldPos2 = b.position;
   }
   if (a.phase != TouchPhase::Moved && b.phase != TouchPhase::Moved) return;
+  if (TownBlocked()) return;
   const float oldDistance = glm::distance(oldPos1, oldPos2);
   const float distance = glm::distance(a.position, b.position);
   EventManager::Instance().EmitEvent(distance > oldDistance ? EventEnum::EnlargeScreen : EventEnum::ShrinkScreen);
@@ -88,7 +92,8 @@ void TouchScreen::ReadMouse() {
     TouchStart(p);
   } else if (Input::GetMouseButton(0)) {
     TouchMove(p);
-  } else if (const float wheel = Input::mouseScrollDelta().y; wheel != 0.0f) {
+  } else if (const float wheel = Input::mouseScrollDelta().y; wheel != 0.0f && !IsPointerOverUI()) {
+    // Over the UI the wheel belongs to it (a list scrolls); over the town it zooms.
     EventManager::Instance().EmitEvent(wheel > 0 ? EventEnum::EnlargeScreen : EventEnum::ShrinkScreen);
   }
 }
@@ -111,7 +116,14 @@ void TouchScreen::TouchMove(const glm::vec3& p) {
 
 void TouchScreen::TouchEnd(const glm::vec3& p) {
   EventManager::Instance().EmitEvent(EventEnum::TouchEnd, p);
+  // The joystick's release has just stopped the hero: keys still held take over again.
+  keyboardSteering.Forget();
   if (!IsPointerOverUI() && isWithOutUI) EventManager::Instance().EmitEvent(EventEnum::TouchEndWithOutUI, p);
+}
+
+bool TouchScreen::TownBlocked() {
+  const IFormService* forms = IFormService::Current();
+  return forms && forms->BlocksTown();
 }
 
 bool TouchScreen::IsPointerOverUI() {

@@ -38,6 +38,7 @@ class TouchScreen : public SingletonMonoBehavior<TouchScreen> {
   void TouchMove(const glm::vec3& p);
   void TouchEnd(const glm::vec3& p);
   static bool IsPointerOverUI();
+  static bool TownBlocked();
 
   float noTouchTime = 0;
   bool isStartTime = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input.h"
 #include "platform/resources.h"
 #include "ui/form/FormRegistry.h"
 #include "ui/form/WorldCanvas.h"
@@ -148,6 +149,31 @@ void UI::ShowForm(std::string_view formName, std::vector<std::any> args) {
     return;
   }
   ShowForm(*type, args);
+}
+
+void UI::CloseForm(std::string_view formName) {
+  if (const FormType* type = FormRegistry::Find(formName)) CloseForm(*type);
+}
+
+bool UI::BlocksTown() const {
+  for (const UICanvas* c : showUIList)
+    if (c && c->baseUI && c->baseUI->isShowBg) return true;
+  return false;
+}
+
+bool UI::CloseTopmost() {
+  UICanvas* top = nullptr;
+  // Highest layer first; within a layer the form shown last lies on top.
+  for (UICanvas* c : showUIList)
+    if (c && c->baseUI && c->baseUI->isShowBg && (!top || c->layer >= top->layer)) top = c;
+  if (!top) return false;
+  top->baseUI->CloseForm();
+  return true;
+}
+
+void UI::Update() {
+  // Escape on a keyboard; a phone's back action arrives as the same key.
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) CloseTopmost();
 }
 
 void UI::CloseForm(const FormType& type) {

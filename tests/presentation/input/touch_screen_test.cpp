@@ -155,7 +155,8 @@ TEST_F(HandheldTest, TheFirstFingerMakesTheTouchSequence) {
   EXPECT_EQ(ui.fingersAsked.front(), 7);
 }
 
-TEST_F(HandheldTest, ACancelledTouchIsNotAnEndAndTheMouseIsNotRead) {
+// The system taking a touch away must not leave the hero walking: it ends like a release.
+TEST_F(HandheldTest, ACancelledTouchEndsLikeAReleaseAndTheMouseIsNotRead) {
   Press({5, 5});
   Input::InjectTouch(1, {100, 200}, TouchPhase::Began);
   Frames();
@@ -163,7 +164,7 @@ TEST_F(HandheldTest, ACancelledTouchIsNotAnEndAndTheMouseIsNotRead) {
   Input::InjectTouch(1, {100, 200}, TouchPhase::Canceled);
   Frames();
   Frames();
-  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(Take(), (Events{"TouchEnd(100,200)", "TouchEndWithOutUI(100,200)"}));
 }
 
 TEST_F(HandheldTest, ThreeFingersReadOnlyTheFirst) {
