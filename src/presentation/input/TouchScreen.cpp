@@ -1,5 +1,7 @@
 #include "presentation/input/TouchScreen.h"
 
+#include <algorithm>
+
 #include "core/IFormService.h"
 #include "core/events/EventManager.h"
 #include "platform/clock.h"
@@ -92,9 +94,17 @@ void TouchScreen::ReadMouse() {
     TouchStart(p);
   } else if (Input::GetMouseButton(0)) {
     TouchMove(p);
-  } else if (const float wheel = Input::mouseScrollDelta().y; wheel != 0.0f && !IsPointerOverUI()) {
-    // Over the UI the wheel belongs to it (a list scrolls); over the town it zooms.
-    EventManager::Instance().EmitEvent(wheel > 0 ? EventEnum::EnlargeScreen : EventEnum::ShrinkScreen);
+  } else if (const float wheel = Input::mouseScrollDelta().y; wheel != 0.0f && !IsPointerOverUI() && !TownBlocked()) {
+    // Over the UI the wheel belongs to it (a list scrolls); over the town it zooms. The zoom rigs
+    // move by time held, as a pinch does, so a notch zooms like a short pinch spread over the next
+    // frames (same direction adds up, the other way starts over).
+    const float seconds = wheel * kWheelNotchSeconds;
+    wheelZoom = (wheelZoom > 0) == (seconds > 0) ? wheelZoom + seconds : seconds;
+  }
+  if (wheelZoom != 0.0f) {
+    EventManager::Instance().EmitEvent(wheelZoom > 0 ? EventEnum::EnlargeScreen : EventEnum::ShrinkScreen);
+    const float step = static_cast<float>(engine::Time::deltaTime());
+    wheelZoom = wheelZoom > 0 ? std::max(0.0f, wheelZoom - step) : std::min(0.0f, wheelZoom + step);
   }
 }
 
