@@ -1,5 +1,6 @@
 // The tidytown executable: command line, backend choice, the loop.
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -31,7 +32,18 @@ struct CommandLine {
   std::string ads = "watch";
   double adSeconds = 1.0;
   bool debugOverlay = false;
+  std::string scene = "Town";
+  int msaa = -1;  // -1: 4x, dropped when frames are slow
 };
+
+// A scene by its name under assets/Scenes ("Town", "CutDemo"); letters, digits and '_' only, so a
+// name can never reach outside that folder.
+bool ValidSceneName(const std::string& name) {
+  if (name.empty()) return false;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  return true;
+}
 
 // Opens the developer overlay once the game is in play; it then stays open over every screen.
 EventAction<> ShowDebugOverlayInPlay(bool wanted) {
@@ -74,6 +86,10 @@ int RunDesktop(const CommandLine& cl, const K537_Game::GameOptions& options) {
   K537_Game::GameApp game(options, nullptr);
   const EventAction<> overlay = ShowDebugOverlayInPlay(cl.debugOverlay);
   engine::DesktopOptions desktop;
+  if (cl.msaa >= 0) {
+    desktop.msaaSamples = cl.msaa;
+    desktop.adaptiveMsaa = false;
+  }
   desktop.screenshotPath = cl.screenshot;
   desktop.frames = int(cl.frames);
   if (!cl.screenshot.empty() && cl.frames == 0) desktop.frames = 60;
@@ -115,6 +131,10 @@ int main(int argc, char** argv) {
       });
   app.add_option("--ad-seconds", cl.adSeconds, "How long a simulated rewarded advertisement plays, in seconds")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--scene", cl.scene, "Scene to open from assets/Scenes (Town, CutDemo)")
+      ->check([](const std::string& v) { return ValidSceneName(v) ? std::string() : "expected a scene name such as Town"; });
+  app.add_option("--msaa", cl.msaa, "Anti-aliasing samples for the whole run: 0 (off) or 4; default 4, dropped when slow")
+      ->check(CLI::IsMember({0, 4}));
   CLI11_PARSE(app, argc, argv);
 
   engine::log::SetVerbose(cl.verbose);
@@ -126,6 +146,9 @@ int main(int argc, char** argv) {
   if (app.count("--seed")) options.seed = cl.seed;
   if (app.count("--clock-offset")) options.clockOffsetSeconds = cl.clockOffset;
   options.logFile = engine::PrefsStore::DataFolder() + "/tidytown.log";
+  options.scenePath = "Scenes/" + cl.scene;
+  // Only the town is played; any other scene (the cutter's demo) is opened as it stands.
+  options.bootGame = cl.scene == "Town";
 
   if (cl.headless) return RunHeadless(cl, options);
 

@@ -11,6 +11,7 @@
 #include "core/device/SystemManager.h"
 #include "core/pool/NodePoolManager.h"
 #include "core/save/LocalSave.h"
+#include "core/sound/SoundManager.h"
 #include "core/timer/TimerManager.h"
 #include "extras/fly/FlyCountdownGate.h"
 #include "extras/fly/FlyGoldMgr.h"
@@ -102,6 +103,10 @@ BootSteps MakeBootSteps() {
   steps.battle = {
       {"OffLineManager.CheckOfflineInfo", [] { Offline::OffLineManager::Instance().CheckOfflineInfo(); }},
       {"OffLineManager.StartTime", [] { Offline::OffLineManager::Instance().StartTime(); }},
+      // The town's music, under its own switch; the manager keeps it going and stops it in a pause.
+      {"SoundManager.PlayMusic", [] {
+         if (SoundManager* sounds = SoundManager::Existing()) sounds->PlayMusic("Music", SoundManager::kMusicVolume);
+       }},
   };
   steps.loadAsset = {
       {"NodePoolManager.AddNodePool(TextAnimation)", [] {

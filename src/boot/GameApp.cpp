@@ -42,6 +42,7 @@ GameApp::GameApp(const GameOptions& options, engine::Backend* backend) {
   // The first scene holds the GameManager object; its Start begins the boot in the first frame.
   if (!options.scenePath.empty() && !engine::Resources::LoadScene(options.scenePath, *scene_))
     engine::log::Error("GameApp: cannot load the scene " + options.scenePath + "; the game runs on an empty one");
+  if (!options.bootGame) return;
   // It also carries the navigation-mesh surface that RefreshNavMeshSurface rebuilds.
   engine::Node* managerObject = scene_->CreateNode("GameManager");
   managerObject->AddComponent<engine::NavMeshSurface>();

@@ -24,6 +24,9 @@ struct GameOptions {
   std::string logFile;                  // empty: no log file
   // The scene asset laid out around the GameManager object; empty: none.
   std::string scenePath = "Scenes/Town";
+  // Off: the scene is shown as it stands (a demo scene such as the cutter's), without the game's boot,
+  // its town and its screens.
+  bool bootGame = true;
 };
 
 class GameApp {

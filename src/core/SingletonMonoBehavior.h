@@ -47,6 +47,9 @@ class SingletonMonoBehavior : public BaseMonBehaviour {
     return _Instance.Get();
   }
 
+  // The instance if one has been made, without making one (for callers that may run before the boot).
+  static T* Existing() { return _Instance.Get(); }
+
   void Awake() override {
     BaseMonBehaviour::Awake();
     T* self = static_cast<T*>(this);

@@ -48,6 +48,11 @@ class DesktopBackend : public Backend {
   virtual bool ReadRenderTexture(const class RenderTexture& texture, std::vector<std::uint8_t>& rgba) = 0;
   // Resizes the window (tests: a fixed size regardless of the desktop).
   virtual void SetWindowSize(int width, int height) = 0;
+  // Multisampling of the screen from the next frame on (0 turns it off), as the slow-frame rule
+  // drops it in play; held to what the driver offers.
+  virtual void SetMsaaSamples(int samples) = 0;
+  // The samples the screen is drawn with now (0: none).
+  virtual int MsaaSamples() const = 0;
 };
 
 // nullptr, with a one-line reason in *error, when no window or GL 3.3 context can be made.

@@ -144,6 +144,8 @@ class NavMeshAgent : public Component {
   void ResetPath();
   // Moves by `offset`, staying on the mesh and sliding along its edges. False when off the mesh.
   bool Move(const glm::vec3& offset);
+  // Where Move(offset) would take the agent, without moving it; the current position when off the mesh.
+  glm::vec3 SampleMove(const glm::vec3& offset);
 
   bool pathPending() const { return pending_; }
   bool hasPath() const;

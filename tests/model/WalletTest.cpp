@@ -16,14 +16,14 @@ class WalletTest : public ModelFixture {};
 TEST_F(WalletTest, FreshSaveStartsEmptyAndBalancesReachTheFileUnderTheWorldZeroKeys) {
   EXPECT_EQ(Wallet().Gold(), 0);
   EXPECT_EQ(Wallet().Diamond(), 0);
-  Wallet().AddGold(12.5);
+  Wallet().AddGold(12);
   Wallet().AddDiamond(3);
   EndFrame();
   auto rows = file.Rows();
-  EXPECT_EQ(rows["Player_Gold_World_0"].value, "12.5");
+  EXPECT_EQ(rows["Player_Gold_World_0"].value, "12");
   EXPECT_EQ(rows["Player_Diamond_World_0"].value, "3");
   Restart();
-  EXPECT_EQ(Wallet().Gold(), 12.5);
+  EXPECT_EQ(Wallet().Gold(), 12);
   EXPECT_EQ(Wallet().Diamond(), 3);
 }
 
@@ -59,6 +59,37 @@ TEST_F(WalletTest, AtLeastOneGoldMeansAWholeGold) {
   EXPECT_FALSE(Wallet().CheckEnoughCount(PrizeType::Gold, 1, false));
 }
 
+TEST_F(WalletTest, TheBalanceHoldsWholeGoldAndCarriesFractionsUntilTheyMakeACoin) {
+  struct Step {
+    double add;
+    double gold;  // the balance after it
+    double announced;
+  };
+  // 10 gold a piece with a +5% bonus, computed the way a multiplier lands in binary.
+  const double piece = 10 * 1.05;
+  const Step steps[] = {
+      {piece, 10, 10}, {piece, 21, 11}, {0.1, 21, 0}, {0.2, 21, 0}, {0.7, 22, 1}, {-0.5, 21, -1}, {-3.5, 18, -3},
+  };
+  EventTrail trail;
+  trail.Watch(EventEnum::GetGold);
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.add);
+    Wallet().AddGold(s.add);
+    EXPECT_EQ(Wallet().Gold(), s.gold);
+    EXPECT_EQ(trail.gotGold.back(), s.announced);
+  }
+  // A price equal to the balance shown is always paid.
+  EXPECT_TRUE(Wallet().CheckEnoughCount(PrizeType::Gold, Wallet().Gold(), false));
+}
+
+TEST_F(WalletTest, AnOldSaveWithAFractionKeepsItAsTheCarry) {
+  engine::PrefsStore::Instance().SetString("Player_Gold_World_0", "114.9");
+  Restart();
+  EXPECT_EQ(Wallet().Gold(), 114);
+  Wallet().AddGold(0.1);
+  EXPECT_EQ(Wallet().Gold(), 115);
+}
+
 TEST_F(WalletTest, OtherPrizeKindsAreRefusedWithAnErrorAndNoMessage) {
   SetGold(100);
   for (PrizeType type : {PrizeType::Earnings, PrizeType::None}) {
@@ -77,7 +108,7 @@ TEST_F(WalletTest, AddPrizeAddsGoldExactlyAndEverythingElseAsWholeDiamonds) {
     int diamond;
   };
   const Case cases[] = {
-      {PrizeType::Gold, 1.5, 1.5, 0},      {PrizeType::Diamond, 2.9, 0, 2},   {PrizeType::Diamond, -2.9, 0, -2},
+      {PrizeType::Gold, 2, 2, 0},      {PrizeType::Diamond, 2.9, 0, 2},   {PrizeType::Diamond, -2.9, 0, -2},
       {PrizeType::Earnings, 5, 0, 5},      {PrizeType::None, 1.99, 0, 1},
   };
   for (const Case& c : cases) {

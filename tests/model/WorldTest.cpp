@@ -67,7 +67,7 @@ TEST_F(WorldTest, PadPaymentStepsTakeWhatIsOfferedCutToTheWallet) {
       {"exact take of the rest", 300, 1000, 100, 325, 975, true, {"GoldChange", "GetGold", "UnlockWorld", progress}},
       {"offer cut to the wallet", 0, 30, 100, 30, 0, false, {"GoldChange", "GetGold", progress}},
       {"wallet exactly the rest", 320, 5, 100, 325, 0, true, {"GoldChange", "GetGold", "UnlockWorld", progress}},
-      {"under one gold", 0, 0.5, 100, 0, 0.5, false, {}},
+      {"under one gold", 0, 0.5, 100, 0, 0, false, {}},  // half a coin is carried, not held
       {"a negative offer", 100, 1000, -50, 100, 1000, false, {}},
       {"a zero offer", 100, 1000, 0, 100, 1000, false, {}},
       {"an offer that is not a number", 100, 1000, NAN, 100, 1000, false, {}},

@@ -179,6 +179,70 @@ const Effect kEffects[] = {
        AddBell(s, 0.28, 0.62, 2349.3, 1.5, 0.8, 0.35);
        return s;
      }},
+    // The spin wheel turns: a ratchet of ticks that slows down.
+    {"Spin",
+     [] {
+       Samples s = Blank(1.2);
+       double t = 0, gap = 0.045;
+       while (t < 1.1) {
+         AddTone(s, t, 0.03, 2400, 1700, 0.5, 0.001, 0.006);
+         t += gap;
+         gap *= 1.09;
+       }
+       return s;
+     }},
+    // A reward is paid: a shower of small coins over a bright chord.
+    {"Reward",
+     [] {
+       Samples s = Blank(1.0);
+       const double chord[] = {1046.5, 1318.5, 1568.0};  // C6 E6 G6
+       for (int i = 0; i < 3; ++i) AddBell(s, 0.0, 0.9, chord[i], 2.0, 0.7, 0.35);
+       for (int i = 0; i < 7; ++i) AddTone(s, 0.08 + 0.09 * i, 0.12, 2637.0 + 180 * (i % 3), 2637.0 + 180 * (i % 3), 0.25, 0.002, 0.03);
+       return s;
+     }},
+    // A worker is hired: a friendly two-note call.
+    {"Hire",
+     [] {
+       Samples s = Blank(0.6);
+       AddTone(s, 0.0, 0.22, 784.0, 800.0, 0.7, 0.01, 0.12);   // G5
+       AddTone(s, 0.18, 0.4, 1046.5, 1060.0, 0.8, 0.01, 0.18);  // C6
+       return s;
+     }},
+    // The hero takes a tool: a rising power-up sweep.
+    {"Tool",
+     [] {
+       Samples s = Blank(0.7);
+       AddTone(s, 0.0, 0.6, 220, 880, 0.7, 0.02, 0.35);
+       AddTone(s, 0.0, 0.6, 330, 1320, 0.3, 0.02, 0.35);
+       AddWhoosh(s, 0.5, 400, 3000, 0.4);
+       return s;
+     }},
+    // The background music: a quiet eight-bar loop in C (C G Am F, twice), soft bells over a round
+    // bass. Every note ends inside the loop, so it wraps without a click.
+    {"Music",
+     [] {
+       constexpr double bar = 1.6;
+       Samples s = Blank(8 * bar);
+       const double roots[] = {130.81, 98.0, 110.0, 87.31};  // C3 G2 A2 F2
+       const double chords[4][3] = {{523.25, 659.25, 783.99},   // C
+                                    {493.88, 587.33, 783.99},   // G
+                                    {523.25, 659.25, 880.0},    // Am
+                                    {523.25, 698.46, 880.0}};   // F
+       const int melody[8] = {2, 1, 0, 1, 2, 2, 1, 0};
+       for (int b = 0; b < 8; ++b) {
+         const int c = b % 4;
+         const double at = b * bar;
+         AddTone(s, at, bar * 0.95, roots[c], roots[c], 0.5, 0.02, 0.6);
+         AddTone(s, at + bar / 2, bar * 0.45, roots[c] * 2, roots[c] * 2, 0.18, 0.02, 0.3);
+         for (int n = 0; n < 4; ++n) {
+           const double f = chords[c][(n + b) % 3];
+           AddBell(s, at + n * bar / 4, bar / 4 * 0.95, f, 2.0, 0.4, 0.16);
+         }
+         const double top = chords[c][melody[b]] * 2;
+         AddBell(s, at, bar * 0.9, top, 3.0, 0.3, 0.1);
+       }
+       return s;
+     }},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/component/BaseMonBehaviour.h"
 
 #include "core/LogClass.h"
+#include "core/sound/GameSound.h"
 
 BaseMonBehaviour::~BaseMonBehaviour() {
   // A component torn down without its inactive step must not leave listeners that point at it.
@@ -17,6 +18,7 @@ void BaseMonBehaviour::Awake() {
     button->AddClickListener([self = engine::Weak<BaseMonBehaviour>(this), button] {
       BaseMonBehaviour* me = self.Get();
       if (!me) return;
+      GameSound::Play("Click");
       me->OnClick(button->ButtonName());
       AddPressButtonCount();
     });

@@ -5,7 +5,8 @@
 
 SystemManager::SystemManager()
     : isVibration(std::make_unique<SaveBoolData>("isVibration", true)),
-      isSound(std::make_unique<SaveBoolData>("isSound", true)) {
+      isSound(std::make_unique<SaveBoolData>("isSound", true)),
+      isMusic(std::make_unique<SaveBoolData>("isMusic", true)) {
   Log("SystemManager init");
   SoundManager::SetSoundSetting(this);
 }

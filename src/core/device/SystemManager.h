@@ -1,5 +1,5 @@
 #pragma once
-// The device settings: the sound and vibration switches (kept in the save), the haptic presets, and
+// The device settings: the sound, music and vibration switches (kept in the save), the haptic presets, and
 // the store's rate-the-app prompt. The sound player asks it before every sound, so it registers with
 // SoundManager the moment it exists; the boot creates it before anything can play.
 #include <memory>
@@ -21,7 +21,9 @@ class SystemManager : public Singleton<SystemManager>, public ISoundSetting {
 
   bool Sound() const { return isSound->Data(); }
   bool Vibration() const { return isVibration->Data(); }
+  bool Music() const { return isMusic->Data(); }
   void SetSound(bool on) { isSound->SetValue(on); }
+  void SetMusic(bool on) { isMusic->SetValue(on); }
   void SetVibration(bool on) { isVibration->SetValue(on); }
   void SetSound() { SetSound(!Sound()); }
   void SetVibration() { SetVibration(!Vibration()); }
@@ -32,6 +34,7 @@ class SystemManager : public Singleton<SystemManager>, public ISoundSetting {
   void ShowLikeInfo();
 
   bool IsSoundOn() const override { return Sound(); }
+  bool IsMusicOn() const override { return Music(); }
 
  private:
   friend class Singleton<SystemManager>;
@@ -39,4 +42,5 @@ class SystemManager : public Singleton<SystemManager>, public ISoundSetting {
 
   std::unique_ptr<SaveBoolData> isVibration;
   std::unique_ptr<SaveBoolData> isSound;
+  std::unique_ptr<SaveBoolData> isMusic;  // "isMusic", default on
 };

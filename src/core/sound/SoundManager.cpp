@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/sound/Sound.h"
+#include "platform/loop.h"
 #include "platform/resources.h"
 
 SoundManager::~SoundManager() = default;
@@ -38,6 +39,62 @@ engine::AudioSource* SoundManager::OwnSource(std::string_view soundName, engine:
 
 engine::AudioSource* SoundManager::ObjectSource(std::string_view /*soundName*/, engine::Node* obj) {
   return obj->GetOrAddComponent<engine::AudioSource>();
+}
+
+void SoundManager::PlayMusic(std::string_view soundName, float volume) {
+  musicName = std::string(soundName);
+  musicVolume = volume;
+  Update();
+}
+
+void SoundManager::StopMusic() {
+  musicName.clear();
+  if (engine::AudioSource* m = music.Get()) m->Stop();
+}
+
+bool SoundManager::MusicPlaying() const {
+  const engine::AudioSource* m = music.Get();
+  return m && m->isPlaying();
+}
+
+bool SoundManager::MusicWanted() const {
+  if (musicName.empty() || paused || engine::Time::timeScale() <= 0) return false;
+  return !soundSetting || soundSetting->IsMusicOn();
+}
+
+void SoundManager::Update() {
+  const bool wanted = MusicWanted();
+  engine::AudioSource* m = music.Get();
+  if (!wanted) {
+    if (m && m->isPlaying()) m->Stop();
+    return;
+  }
+  if (m && m->isPlaying()) return;
+  const Sound* table = ConfigManager::GetConfig<Sound>();
+  const SoundInfo* row = table ? table->GetConfigInfoByKey(musicName) : nullptr;
+  if (!row) {
+    musicName.clear();  // the table has said what is missing; asking again every frame says nothing new
+    return;
+  }
+  if (!m) {
+    // Its own source, apart from the one per sound name: the music never restarts under an effect.
+    engine::Node* holder = node()->Find("Music");
+    if (!holder) holder = node()->scene()->CreateNode("Music", node());
+    m = holder->GetOrAddComponent<engine::AudioSource>();
+    music = engine::Weak<engine::AudioSource>(m);
+  }
+  m->SetClip(row->Clip());
+  m->SetLoop(true);
+  m->SetVolume(musicVolume);
+  m->Play();
+}
+
+void SoundManager::OnApplicationPause(bool pause) {
+  paused = pause;
+  if (!pause) return;
+  for (auto& [name, source] : audioSourceDict_)
+    if (engine::AudioSource* s = source.Get()) s->Stop();
+  Update();
 }
 
 TIDY_REGISTER_COMPONENT(SoundManager)

@@ -19,6 +19,17 @@ class SoundManager : public SingletonMonoBehavior<SoundManager> {
   void PlayerSoundName(std::string_view soundName, float volume = 1);
   void PlayerSoundName(std::string_view soundName, engine::Node& obj, float volume = 1);
 
+  // The background music: the Sound row `soundName`, looped at `volume` for as long as the music
+  // switch is on and the game is not paused; the manager starts and stops it as those change.
+  void PlayMusic(std::string_view soundName, float volume);
+  void StopMusic();
+  bool MusicPlaying() const;
+  static constexpr float kMusicVolume = 0.35f;
+
+  void Update() override;
+  // A paused game is a quiet one: the music stops and every sound of the manager is cut.
+  void OnApplicationPause(bool paused) override;
+
   // The device settings register here; without one, sound is on.
   static void SetSoundSetting(const ISoundSetting* setting) { soundSetting = setting; }
 
@@ -32,6 +43,12 @@ class SoundManager : public SingletonMonoBehavior<SoundManager> {
   engine::AudioSource* OwnSource(std::string_view soundName, engine::Node* obj);
   engine::AudioSource* ObjectSource(std::string_view soundName, engine::Node* obj);
 
+  bool MusicWanted() const;
+
   static inline const ISoundSetting* soundSetting = nullptr;
+  std::string musicName;
+  float musicVolume = kMusicVolume;
+  engine::Weak<engine::AudioSource> music;
+  bool paused = false;
   std::map<std::string, engine::Weak<engine::AudioSource>, std::less<>> audioSourceDict_;
 };

@@ -16,6 +16,7 @@
 #include "core/component/DataMonBehaviour.h"
 #include "core/config/ConfigManager.h"
 #include "core/pool/IPool.h"
+#include "core/sound/GameSound.h"
 #include "core/text/TextFormat.h"
 #include "gameplay/character/BagPosConfig.h"
 #include "gameplay/character/IBagUIInter.h"
@@ -100,6 +101,7 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
     if (!rubbish || !model || model->BagCapacityIsMax()) return;
     if (!rubbish->Fsm() || rubbish->Fsm()->Id() != RubbishState::BeCollect) return;
     model->GetRubbish(rubbish->RubbishID());
+    GameSound::PlayAt("Pop", this->node()->position(), isControl() ? 0.8f : 0.4f);
     RefreshCapacityInfo();
     rubbish->BeCollect(this);
     if (LevelComponent* level = GetLevelComponent()) level->CollectRubbish(rubbish);

@@ -64,7 +64,7 @@ bool HumTaskFsmSystem::CanUnlock(const WalkGroundComponent* patch) {
 
 bool HumTaskFsmSystem::CheckTransferState(HumanCollectState& id) {
   engine::Node* ahead = human->GetForwardTouchTag();
-  if (ahead && ahead->CompareTag(TagName(Tags::TrashCan))) {
+  if ((ahead && ahead->CompareTag(TagName(Tags::TrashCan))) || human->TouchesTrashCan()) {
     id = HumanCollectState::TaskOutRubbish;
   } else if (PlayerInfo::PlayerManager::Instance().GoldInterface().Gold() >= 1 &&
              CanUnlock(human->GetWalkGroundComponent())) {

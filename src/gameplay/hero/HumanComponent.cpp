@@ -1,15 +1,21 @@
 #include "gameplay/hero/HumanComponent.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/IFormService.h"
 #include "core/text/TimeSpanText.h"
 #include "gameplay/common/RewardAdGate.h"
 #include "gameplay/hero/AdGetItem.h"
 #include "gameplay/hero/HumTaskFsmSystem.h"
 #include "gameplay/hero/WorkerPrefabConfig.h"
+#include "gameplay/level/LevelComponent.h"
+#include "gameplay/trashcan/TrashCanComponent.h"
 #include "model/world/WorldManager.h"
 #include "platform/animation.h"
 #include "platform/effects.h"
 #include "platform/navigation.h"
+#include "platform/physics.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
 #include "presentation/camera/CharacterCamera.h"
@@ -106,6 +112,20 @@ engine::Node* HumanComponent::GetForwardTouchTag() {
   const glm::vec3 point = self->position() + self->forward() * ahead;
   auto hit = physics->Raycast(point + self->up() * kForwardProbeHeight, -self->up());
   return hit ? hit->node : nullptr;
+}
+
+bool HumanComponent::TouchesTrashCan() {
+  LevelComponent* level = GetLevelComponent();
+  TrashCanComponent* can = level ? level->node()->GetComponentInChildren<TrashCanComponent>() : nullptr;
+  auto* canBox = can ? can->node()->GetComponent<engine::BoxCollider>() : nullptr;
+  if (!canBox || !canBox->enabled()) return false;
+  const engine::WorldBox b = canBox->worldBox();
+  // The hero's centre in the can box's own frame, measured on the ground.
+  const glm::vec3 local = glm::inverse(b.rotation) * (node()->position() - b.centre);
+  const glm::vec2 outside(std::max(0.0f, std::abs(local.x) - b.halfExtents.x),
+                          std::max(0.0f, std::abs(local.z) - b.halfExtents.z));
+  const float reach = (box ? 0.5f * std::max(box->size.x, box->size.z) : 0.0f) + kTouchMargin;
+  return glm::dot(outside, outside) <= reach * reach;
 }
 
 void HumanComponent::SetCapacityColor(const glm::vec4& color) {

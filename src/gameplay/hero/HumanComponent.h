@@ -80,6 +80,9 @@ class HumanComponent : public BaseCharacterComponent<HeroInfo>,
 
   // --- tasks ---
   engine::Node* GetForwardTouchTag() override;
+  // Within kTouchMargin of the can's collider, beside the hero's own half width.
+  bool TouchesTrashCan() override;
+  static constexpr float kTouchMargin = 0.25f;
   void ShowBagMaxEffect() override;
   WalkGroundComponent* GetWalkGroundComponent() const override { return Base::GetWalkGroundComponent(); }
   const engine::Collider* Body() const override { return box; }

@@ -1,6 +1,7 @@
 #include "gameplay/hero/HumanMovement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/LogClass.h"
@@ -48,9 +49,43 @@ void HumanMovement::RefreshMoveRotation() {
   self->LookAt({p.x + PlayerInput.x, p.y, p.z + PlayerInput.y});
 }
 
+float HumanMovement::Carried(const glm::vec3& step) const {
+  const glm::vec3 moved = agent->SampleMove(step) - self->position();
+  return glm::length(glm::vec2(moved.x, moved.z));
+}
+
 void HumanMovement::RefreshMovePos(float speed, float deltaTime) {
   if (!agent) return;
-  agent->Move({MoveDirection.x * speed * deltaTime, 0.0f, MoveDirection.y * speed * deltaTime});
+  glm::vec3 step(MoveDirection.x * speed * deltaTime, 0.0f, MoveDirection.y * speed * deltaTime);
+  const float length = glm::length(step);
+  if (length * length < kZeroSquared) return;
+  if (Carried(step) >= kPinnedShare * length) {
+    slideSide = 0;
+  } else {
+    // Trees, lamp posts and the can's corners: the probes may find ground where the mesh keeps the
+    // hero off, and a step square against the mesh's edge slides nowhere. Each side's best turn is
+    // weighed; the side taken last keeps its turn while it still carries, so the hero goes on round
+    // the obstacle instead of rocking at its corner.
+    glm::vec3 best[2] = {step, step};
+    float carried[2] = {0.0f, 0.0f};
+    for (int turn = kSlideTurn; turn <= kSlideMaxTurn; turn += kSlideTurn) {
+      const float share = std::cos(glm::radians(static_cast<float>(turn)));
+      for (int s = 0; s < 2; ++s) {
+        const float angle = static_cast<float>(s == 0 ? turn : -turn);
+        const glm::vec3 turned = engine::AngleAxis(angle, {0, 1, 0}) * step * share;
+        const float c = Carried(turned);
+        if (c > carried[s]) carried[s] = c, best[s] = turned;
+      }
+    }
+    const float enough = kPinnedShare * kPinnedShare * length;
+    int side = slideSide > 0 ? 0 : slideSide < 0 ? 1 : (carried[0] >= carried[1] ? 0 : 1);
+    if (carried[side] < enough) side = 1 - side;
+    if (carried[side] >= enough) {
+      step = best[side];
+      slideSide = side == 0 ? 1 : -1;
+    }
+  }
+  agent->Move(step);
 }
 
 void HumanMovement::SetAnimatorState(int id) {

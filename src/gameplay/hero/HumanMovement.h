@@ -30,15 +30,26 @@ class HumanMovement {
 
   glm::vec2 PlayerInput{0.0f};    // unit length or zero; x is world x, y is world z
   glm::vec2 MoveDirection{0.0f};  // the direction of the step actually taken
+  int slideSide = 0;  // the turn that last freed a pinned step: +1, -1, or 0 while nothing pins
+
+  // A step that carries less than this share of its length is pinned (square against the mesh's edge,
+  // or in a corner the probes saw past): it is turned by kSlideTurn degrees at a time, to either
+  // side, up to kSlideMaxTurn, shortened to the push's share, and the side that carries goes.
+  static constexpr float kPinnedShare = 0.3f;
+  static constexpr int kSlideTurn = 15;
+  static constexpr int kSlideMaxTurn = 75;
 
   // Whether a step can be taken: +i, then -i degrees from the hero's facing, nearest first.
   bool IsCanWalk(float speed, std::span<const std::string_view> walkableTags);
   void RefreshMoveRotation();
+  // The step along MoveDirection on the mesh; a pinned step slides (see kPinnedShare).
   void RefreshMovePos(float speed, float deltaTime);
   void SetAnimatorState(int id);
 
  private:
   // The ground `angle` degrees off the facing is walkable; `direction` is that probe's (x, z).
+  // How far the agent, moved by `step`, would go on the ground.
+  float Carried(const glm::vec3& step) const;
   bool Probe(float angle, float distance, std::span<const std::string_view> walkableTags, glm::vec2& direction) const;
 };
 

@@ -44,7 +44,11 @@ void RubbishComponent::Awake() {
 void RubbishComponent::Update() {
   if (!fsm) return;
   fsm->Update();
-  _rubbishState = fsm->Id();
+  SyncState();
+}
+
+void RubbishComponent::SyncState() {
+  if (fsm) _rubbishState = fsm->Id();
 }
 
 void RubbishComponent::BeCollect(IBagUIInter* bagInter) {
@@ -62,10 +66,14 @@ void RubbishComponent::ReuseNode() {
   }
   node()->SetLocalScale(glm::vec3(1.0f));
   if (fsm) fsm->TransferState(K537_Game::RubbishState::BeCollect);
+  // Carriers read the copy before this piece's next update; one left from the last life would make a
+  // carrier standing on the spot pass the piece by for good (its contact is reported only once).
+  SyncState();
 }
 
 void RubbishComponent::RecycleNode() {
   if (fsm) fsm->TransferState(K537_Game::RubbishState::None);
+  SyncState();
   // A piece taken back mid-flight must not go on shrinking once it lies on the ground again.
   engine::Tweens::Kill(node());
 }

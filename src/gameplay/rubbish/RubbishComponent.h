@@ -52,6 +52,7 @@ class RubbishComponent : public BasePool {
   void Fields(engine::FieldVisitor& v) override;
 
  private:
+  void SyncState();
   int _rubbishID = 0;
   K537_Game::RubbishState _rubbishState = K537_Game::RubbishState::None;
   std::unique_ptr<RubbishFsmSystem> fsm;

@@ -1,12 +1,17 @@
 #include "gameplay/trashcan/TrashCanComponent.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/math/BigNumber.h"
 #include "gameplay/feedback/IGoldEffectInter.h"
+#include "core/sound/GameSound.h"
+#include "model/player/PlayerManager.h"
 #include "platform/camera.h"
+#include "platform/math.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "platform/ui.h"
 
 namespace K537_Game {
 
@@ -30,9 +35,14 @@ void TrashCanComponent::InitData(const std::vector<std::any>& args) {
   if (auto* at = std::any_cast<engine::Node*>(&args[0]); at && *at) node()->SetPosition((*at)->position());
 }
 
+namespace {
+// What a piece pays as the player counts it: the wallet holds whole gold and carries the rest.
+double WholeGold(double gold) { return std::floor(gold + 1e-6); }
+}  // namespace
+
 void TrashCanComponent::Update() {
-  TrashCanHouse* house = Data();
-  if (house) costText = MathSelf::BigNumber(house->GetConvertGold()).ToString();
+  if (TrashCanHouse* house = Data()) RefreshCost(WholeGold(house->GetConvertGold()));
+  FaceCamera();
   if (!isGet) return;
   float s = node()->localScale().x;
   float dt = engine::Time::deltaTime();
@@ -49,24 +59,50 @@ void TrashCanComponent::Update() {
   node()->SetLocalScale(glm::vec3(s));
 }
 
+void TrashCanComponent::RefreshCost(double perPiece) {
+  // Rebuilt only when the pay changes (a level-up, a buff, a bonus), not every frame.
+  if (perPiece == shownCost && !costText.empty()) return;
+  shownCost = perPiece;
+  costText = MathSelf::BigNumber(perPiece).ToString();
+  if (auto* label = cost ? cost->GetComponentInChildren<engine::Text>(true) : nullptr)
+    label->SetText("<sprite name=\"Gold\">" + costText);
+}
+
+void TrashCanComponent::FaceCamera() {
+  if (!cost) return;
+  if (engine::Camera* camera = engine::Camera::main())
+    cost->SetRotation(engine::LookRotation(camera->node()->forward(), {0, 1, 0}));
+}
+
 void TrashCanComponent::ConvertRubbish() {
-  if (TrashCanHouse* house = Data()) house->ConvertRubbish();
+  TrashCanHouse* house = Data();
+  if (!house) return;
+  auto& wallet = PlayerInfo::PlayerManager::Instance().GoldInterface();
+  const double before = wallet.Gold();
+  house->ConvertRubbish();
+  lastPaid = wallet.Gold() - before;
+  GameSound::PlayAt("Coin", node()->position());
 }
 
 void TrashCanComponent::ShowConvertAction(bool isShowGold) {
-  engine::RoutineRunner::Main().Start(ShowConvertRoutine(isShowGold), "TrashCanComponent.ShowConvertAction", node());
+  engine::RoutineRunner::Main().Start(ShowConvertRoutine(isShowGold, lastPaid), "TrashCanComponent.ShowConvertAction",
+                                      node());
 }
 
-engine::Routine TrashCanComponent::ShowConvertRoutine(bool isShowGold) {
+engine::Routine TrashCanComponent::ShowConvertRoutine(bool isShowGold, double paid) {
   co_await engine::WaitSeconds{kShowDelay};
   // The runner drops the routine when the can leaves the scene; a can that is merely inactive
   // (pooled again in the meantime) shows nothing either.
   if (!node()->activeInHierarchy()) co_return;
-  ShowText(isShowGold);
+  ShowText(isShowGold, paid);
   isGet = true;
 }
 
 void TrashCanComponent::ShowText(bool isShowGold) {
+  if (TrashCanHouse* house = Data()) ShowText(isShowGold, WholeGold(house->GetConvertGold()));
+}
+
+void TrashCanComponent::ShowText(bool isShowGold, double paid) {
   TrashCanHouse* house = Data();
   if (!house) return;
   engine::Node* n = node();
@@ -75,7 +111,7 @@ void TrashCanComponent::ShowText(bool isShowGold) {
   glm::vec3 end = n->position() + glm::vec3(0, 1, 0) + n->forward() * u + n->right() * v;
   IGoldEffectInter* effects = IGoldEffectInter::Current();
   if (!effects) return;
-  effects->ShowText("+" + MathSelf::BigNumber(house->GetConvertGold()).ToString(), n->position(), end);
+  effects->ShowText("+" + MathSelf::BigNumber(paid).ToString(), n->position(), end);
   if (!isShowGold) return;
   if (engine::Camera* camera = engine::Camera::main()) effects->ShowGoldEffect(camera->WorldToScreenPoint(end));
 }

@@ -49,6 +49,8 @@ class TrashCanComponent : public DataMonBehaviour<TrashCanHouse*>, public ITrash
   // The text and the pulse, 0.35 s later, if the can is still in the scene then.
   void ShowConvertAction(bool isShowGold);
   void ShowText(bool isShowGold);
+  // The text shows `paid`, the whole gold the piece brought (a fractional pay is carried by the wallet).
+  void ShowText(bool isShowGold, double paid);
   void ShowConvertEffect();
   void HideConvertEffect();
 
@@ -66,8 +68,14 @@ class TrashCanComponent : public DataMonBehaviour<TrashCanHouse*>, public ITrash
   std::string costText;
 
  private:
-  engine::Routine ShowConvertRoutine(bool isShowGold);
+  engine::Routine ShowConvertRoutine(bool isShowGold, double paid);
   void ResetPulse();
+  void RefreshCost(double perPiece);
+  // The cost label reads towards the screen, as the carriers' labels do.
+  void FaceCamera();
+
+  double shownCost = -1;
+  double lastPaid = 0;
 
   int worldID = 0;
   int level = 0;

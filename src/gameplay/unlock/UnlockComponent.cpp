@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/math/BigNumber.h"
+#include "core/sound/GameSound.h"
 #include "core/math/Rounding.h"
 #include "gameplay/feedback/IGoldEffectInter.h"
 #include "platform/loop.h"
@@ -67,6 +68,7 @@ void UnlockComponent::Update() {
   if (currentTime >= kCoinInterval) {
     currentTime = 0;
     if (IGoldEffectInter* effects = IGoldEffectInter::Current()) effects->ShowOutGoldEffect(jinbi);
+    GameSound::PlayAt("Drop", node()->position(), 0.5f);
   }
   float shown = engine::MoveTowards(static_cast<float>(currentShowGold), static_cast<float>(remaining),
                                     static_cast<float>(speed) * dt);

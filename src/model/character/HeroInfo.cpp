@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "core/events/EventManager.h"
+#include "core/sound/GameSound.h"
 #include "core/text/TextFormat.h"
 #include "model/TimeTicks.h"
 #include "model/buff/BuffManager.h"
@@ -39,6 +40,7 @@ HeroInfo::HeroInfo()
 void HeroInfo::LevelUp() {
   if (Level() + 1 >= 1000) return;
   levelData.SetValue(Level() + 1);
+  GameSound::Play("LevelUp");
   EventManager::Instance().EmitEvent(EventEnum::ClientCharacterLevelUp);
 }
 
@@ -85,6 +87,7 @@ void HeroInfo::ChangeItem(int itemID) {
   std::int64_t start = std::max(itemEndTimeData.Data(), engine::Clock::NowTicks());
   itemEndTimeData.SetValue(TimeTicks::AddSeconds(start, *seconds));
   usingItemData.SetValue(itemID);
+  GameSound::Play("Tool");
 }
 
 double HeroInfo::ProduceSpeedSec() {

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/sound/GameSound.h"
 #include "core/text/TextFormat.h"
 #include "model/buff/BuffManager.h"
 #include "model/character/ItemConfig.h"
@@ -48,6 +49,7 @@ bool HireCharacterInfo::UnlockWork(bool passMoney) {
   if (IsUnlock()) return false;
   if (!passMoney && !Pay(GetUnlockCost())) return false;
   StartUnlock();
+  GameSound::Play("Hire");
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "model/house/BaseHouse.h"
 
 #include "core/events/EventManager.h"
+#include "core/sound/GameSound.h"
 #include "core/text/TextFormat.h"
 #include "model/world/UnlockPayment.h"
 
@@ -16,6 +17,7 @@ BaseHouse::BaseHouse(int worldID, std::string_view houseName)
 
 void BaseHouse::MarkUnlocked() {
   isUnlockData.SetValue(true);
+  GameSound::Play("Unlock");
   EventManager::Instance().EmitEvent<BaseHouse*>(EventEnum::UnlockHouse, this);
 }
 

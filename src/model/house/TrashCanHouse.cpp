@@ -37,14 +37,20 @@ double TrashCanHouse::GetLevelConvertGold(int level) const {
   return gold;
 }
 
+namespace {
+// Ratios arrive in single precision (1.05f is 1.0499999523); read back to the six digits a designer
+// writes, so that 100 gold a piece with +5% is 105 and not 104.99999.
+double DesignerRatio(float ratio) { return std::round(static_cast<double>(ratio) * 1e6) / 1e6; }
+}  // namespace
+
 double TrashCanHouse::GetConvertGold() const {
-  float gold = static_cast<float>(InitConvertGold());
+  double gold = InitConvertGold();
   if (Buff::BuffManager::Instance().CheckBuffIsActive(Buff::BuffType::Boost))
-    gold *= WorldManager::Instance().GetFlyRatio(FlyGold::FlyRewardType::Boost);
+    gold *= DesignerRatio(WorldManager::Instance().GetFlyRatio(FlyGold::FlyRewardType::Boost));
   if (const IIncomeModifier* bonus = IIncomeModifier::Current()) {
     // A broken bonus must never take money away or poison the wallet.
     const float ratio = bonus->IncomeRatio(WorldID());
-    if (std::isfinite(ratio) && ratio > 0.0f) gold *= ratio;
+    if (std::isfinite(ratio) && ratio > 0.0f) gold *= DesignerRatio(ratio);
   }
   return gold;
 }

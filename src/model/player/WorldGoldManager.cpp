@@ -24,15 +24,31 @@ WorldGoldManager::WorldGoldManager(int worldID)
     ErrLog(TextFormat::Format("{0} holds {1}, not an amount; starting from 0", gold.SaveKey(), gold.Data()));
     gold.SetValue(0);
   }
+  // Saves from before whole gold may hold a fraction (114.9): it becomes the carry, nothing is lost.
+  const double whole = std::floor(gold.Data());
+  if (whole != gold.Data()) {
+    goldCarry = gold.Data() - whole;
+    gold.SetValue(whole);
+  }
 }
+
+namespace {
+// Sums of fractions land a hair below the coin they make (0.1 + 0.2 + 0.7 = 0.9999999999999999).
+constexpr double kCoinTolerance = 1e-6;
+}  // namespace
 
 void WorldGoldManager::AddGold(double addGold, K537_Game::GoldChangeType) {
   if (!std::isfinite(addGold)) {
     ErrLog(TextFormat::Format("AddGold: {0} is not an amount; the wallet is left as it is", addGold));
     return;
   }
-  gold.SetValue(gold.Data() + addGold);
-  EventManager::Instance().EmitEvent(EventEnum::GetGold, addGold);
+  const double total = goldCarry + addGold;
+  double whole = std::floor(total + kCoinTolerance);
+  // Far beyond 2^52 there are no fractions left to carry.
+  if (std::abs(total) >= 4.5e15) whole = total;
+  goldCarry = std::max(0.0, total - whole);
+  gold.SetValue(gold.Data() + whole);
+  EventManager::Instance().EmitEvent(EventEnum::GetGold, whole);
 }
 
 void WorldGoldManager::AddDiamond(int addDiamond) {

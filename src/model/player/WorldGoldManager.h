@@ -19,9 +19,14 @@ class WorldGoldManager : public LogClass, public IGoldInterface {
   int Diamond() const override { return diamond.Data(); }
 
   void AddGold(double addGold) override { AddGold(addGold, K537_Game::GoldChangeType::None); }
-  // No clamp, no lower bound; GetGold is emitted on every call, zero and negative amounts included.
+  // No clamp, no lower bound; GetGold is emitted on every call, zero and negative amounts included,
+  // with the whole gold that reached the balance. The balance holds whole gold only: the fraction of
+  // an amount (a +5% bonus on 10 gold a piece) is carried until it makes a whole coin, so what the
+  // counters show is exactly what a price is compared with.
   // Only NaN and infinities are refused (with an error line): they would poison the saved balance.
   void AddGold(double addGold, K537_Game::GoldChangeType getType);
+  // The fraction carried towards the next whole coin, in [0, 1).
+  double GoldCarry() const { return goldCarry; }
   // Held to the int range at both ends rather than wrapping.
   void AddDiamond(int addDiamond) override;
   void AddPrize(K537_Game::PrizeType prizeType, double count) override;
@@ -37,6 +42,7 @@ class WorldGoldManager : public LogClass, public IGoldInterface {
   SaveDoubleData gold;
   SaveIntData diamond;
   int worldID;
+  double goldCarry = 0;
 };
 
 }  // namespace PlayerInfo

@@ -4,6 +4,7 @@
 
 #include "core/analytics/AnalyseManager.h"
 #include "core/events/EventManager.h"
+#include "core/sound/GameSound.h"
 #include "core/text/TextFormat.h"
 #include "model/scene/ILevelView.h"
 #include "model/scene/SceneLookup.h"
@@ -37,6 +38,7 @@ void WorldInfo::CostGold(double gold) {
 void WorldInfo::StartUnlock() {
   if (IsUnlock()) return;
   isUnlockData.SetValue(true);
+  GameSound::Play("Unlock");
   EventManager::Instance().EmitEvent<WorldInfo*>(EventEnum::UnlockWorld, this);
   AnalyseManager::Instance().NewDesignEvent("FactoryUnlock:" + TextFormat::Digits(worldID, 4));
 }

@@ -169,6 +169,15 @@ bool NavMeshAgent::Move(const glm::vec3& offset) {
   return true;
 }
 
+glm::vec3 NavMeshAgent::SampleMove(const glm::vec3& offset) {
+  if (!isActiveAndEnabled()) return node() ? node()->position() : glm::vec3(0.0f);
+  FollowNode();
+  if (!Locate()) return node() ? node()->position() : position_;
+  glm::vec3 reached = position_;
+  Mesh()->MoveAlong(poly_, position_, position_ + offset, reached);
+  return reached + glm::vec3(0, baseOffset, 0);
+}
+
 void NavMeshAgent::Update() {
   velocity_ = glm::vec3(0);
   if (!hasDestination_) return;

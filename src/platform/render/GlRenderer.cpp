@@ -259,6 +259,7 @@ bool GlRenderer::MakeTarget(Target& t, int width, int height, int samples, bool 
   } else {
     if (textureColor) {
       sampled(t.color);
+      t.colorIsTexture = true;
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
     } else {
       glGenRenderbuffers(1, &t.color);
@@ -289,14 +290,23 @@ bool GlRenderer::MakeTarget(Target& t, int width, int height, int samples, bool 
 void GlRenderer::FreeTarget(Target& t) {
   if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
   if (t.resolveFbo) glDeleteFramebuffers(1, &t.resolveFbo);
-  // Colour may be a texture or a renderbuffer: each delete ignores names of the other kind.
   if (t.color) {
-    if (glIsTexture(t.color)) glDeleteTextures(1, &t.color);
+    if (t.colorIsTexture) glDeleteTextures(1, &t.color);
     else glDeleteRenderbuffers(1, &t.color);
   }
   if (t.resolveColor) glDeleteTextures(1, &t.resolveColor);
   if (t.depth) glDeleteRenderbuffers(1, &t.depth);
   t = Target{};
+}
+
+void GlRenderer::SetMsaaSamples(int samples) {
+  GLint maxSamples = 0;
+  if (ready_) glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  samples = std::clamp(samples, 0, static_cast<int>(maxSamples));
+  if (samples == 1) samples = 0;
+  if (samples == samples_) return;
+  samples_ = samples;
+  screen_.width = 0;  // remade at the next frame
 }
 
 GlRenderer::Target* GlRenderer::TargetFor(Camera& camera) {
@@ -631,8 +641,7 @@ void GlRenderer::Render(int windowWidth, int windowHeight) {
       msaaGovernor_.Tick(std::chrono::duration<double, std::milli>(start - lastFrame_).count())) {
     log::Info("GlRenderer: frames take " + std::to_string(static_cast<int>(msaaGovernor_.medianMs() + 0.5)) +
               " ms with " + std::to_string(samples_) + "x anti-aliasing; drawing without it from now on");
-    samples_ = 0;
-    screen_.width = 0;  // remade below, single-sampled
+    SetMsaaSamples(0);
   }
   lastFrame_ = start;
   const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());

@@ -52,6 +52,8 @@ class GlRenderer {
   bool ReadRenderTexture(const RenderTexture& texture, std::vector<std::uint8_t>& rgba) const;
   std::string RendererName() const;
   int msaaSamples() const { return samples_; }
+  // Draws the screen with this many samples from the next frame on (0 or 1: none).
+  void SetMsaaSamples(int samples);
 
  private:
   struct Instance {
@@ -86,6 +88,9 @@ class GlRenderer {
     int width = 0, height = 0, samples = 0;
     unsigned fbo = 0, color = 0, depth = 0;         // drawn into (multisampled when samples > 1)
     unsigned resolveFbo = 0, resolveColor = 0;     // sampled (only when multisampled)
+    // Texture and renderbuffer names are counted apart, so a renderbuffer's name may also be a live
+    // texture's (the shadow map's): only this says which kind `color` is.
+    bool colorIsTexture = false;
     unsigned texture() const { return resolveColor ? resolveColor : color; }
   };
   struct TextureTarget {

@@ -1,6 +1,7 @@
 #include "ui/effect/UIEffect.h"
 
 #include "core/pool/NodePoolManager.h"
+#include "core/sound/GameSound.h"
 #include "platform/enum_names.h"
 #include "platform/resources.h"
 #include "ui/effect/CoinEffectComponent.h"
@@ -39,6 +40,8 @@ CoinEffectComponent* UIEffect::ShowDiamondEffect(const glm::vec3& startPos, engi
 }
 
 CoinEffectComponent* UIEffect::ShowEffect(PoolType kind, const glm::vec3& startPos, engine::Node* endTarget) {
+  // Every reward the player collects ends in this burst to the header.
+  GameSound::Play("Reward");
   NodePoolManager* pools = NodePoolManager::Instance();
   engine::Node* n = pools ? pools->GetNode(kind, node()) : nullptr;
   if (!n) return nullptr;

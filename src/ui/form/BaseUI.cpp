@@ -1,5 +1,6 @@
 #include "ui/form/BaseUI.h"
 
+#include "core/sound/GameSound.h"
 #include "platform/tween.h"
 #include "ui/form/UI.h"
 #include "ui/form/UICanvas.h"
@@ -42,6 +43,8 @@ void BaseUI::Fields(engine::FieldVisitor& v) {
 }
 
 void BaseUI::ShowForm(const std::vector<std::any>& args) {
+  // Panels (the forms over a dimmed backdrop) slide in with a sound; the HUD and effects come quietly.
+  if (isShowBg) GameSound::Play("Whoosh", 0.6f);
   ShowFormAction();
   RegisterEvent();
   OnShow(args);

@@ -4,6 +4,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/language/LanguageConfig.h"
 #include "core/math/BigNumber.h"
+#include "core/sound/GameSound.h"
 #include "core/text/TextFormat.h"
 #include "extras/spin/SpinConfig.h"
 #include "extras/spin/SpinManager.h"
@@ -142,6 +143,7 @@ void UISpin::TurnTo(int segment) {
   if (btnHire) btnHire->interactable = false;
   if (btnFree) btnFree->interactable = false;
   rollID = segment;
+  GameSound::Play("Spin");
   endAngle = kSegmentAngle * static_cast<float>(rollID) - kSegmentAngle - initAngle +
              static_cast<float>(engine::Random::Range(-25, 25));
   Log(TextFormat::Format("rollID:{0} endAngle:{1}", rollID, endAngle));

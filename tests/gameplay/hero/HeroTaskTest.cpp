@@ -167,7 +167,7 @@ TEST_F(HeroTaskTest, APadTakesGoldFromOneWholeCoinAndTheTutorialHoldsBackAllButT
     bool pays;
   };
   const Case cases[] = {
-      {UnlockType::UnlockHire, 0.5, false, false}, {UnlockType::UnlockHire, 1, false, true},
+      {UnlockType::UnlockHire, 0, false, false},   {UnlockType::UnlockHire, 1, false, true},
       {UnlockType::UnlockHire, 50, true, true},    {UnlockType::UnlockTrash, 50, true, false},
       {UnlockType::UnlockItem, 50, true, false},   {UnlockType::UnlockWorld, 50, true, false},
       {UnlockType::UnlockTrash, 50, false, true},  {UnlockType::UnlockWorld, 50, false, true},

@@ -150,6 +150,23 @@ TEST_F(RubbishLifeTest, APieceHandedOutAgainLiesAsItWasFirstMade) {
   EXPECT_TRUE(piece->Collider()->enabled());
 }
 
+TEST_F(RubbishLifeTest, APieceFromThePoolReadsCollectableBeforeItsFirstFrame) {
+  // Contacts reach carriers before the pieces' own updates: a piece handed out under a standing
+  // carrier is judged by the state it reads in that very frame.
+  RubbishComponent* piece = Spawn(3);
+  carrier->GetRubbish(piece);
+  Frames(1);
+  carrier->ConvertRubbish(can);
+  for (int i = 0; i < 120 && piece->node()->activeInHierarchy(); ++i) Frames(1);
+  ASSERT_FALSE(piece->node()->activeInHierarchy());
+  EXPECT_EQ(piece->RubbishState(), RubbishState::None);
+
+  RubbishComponent* again = table->GetNode(3, ground);
+  ASSERT_EQ(again, piece);
+  EXPECT_EQ(piece->RubbishState(), RubbishState::BeCollect);
+  EXPECT_TRUE(piece->Collider()->enabled());
+}
+
 TEST_F(RubbishLifeTest, WithoutABagNodeAPieceFliesIntoTheTopAndVanishes) {
   TestCarrier* bagless = TestCarrier::Make(scene, {-3, 0, 0}, WorldManager::Instance().ClientCharacter(), false);
   RubbishComponent* piece = Spawn();

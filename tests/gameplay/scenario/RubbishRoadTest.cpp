@@ -11,6 +11,7 @@
 #include "gameplay/trashcan/TrashCanComponent.h"
 #include "model/player/PlayerManager.h"
 #include "model/world/WorldManager.h"
+#include "platform/navigation.h"
 #include "support/headless_game.h"
 
 using namespace K537_Game;
@@ -79,3 +80,72 @@ TEST_F(RubbishRoadTest, ThePieceGoesIntoTheBagAndTheCanPaysForIt) {
 }
 
 }  // namespace
+
+// The can takes the whole bag whichever side the stick pushes the hero into it from, the camera's
+// included, and also when the push meets the can off its middle and the hero slides along it.
+TEST_F(RubbishRoadTest, TheCanEmptiesTheBagFromEverySide) {
+  HeroInfo& hero = *WorldManager::Instance().ClientCharacter();
+  LevelComponent* level = nullptr;
+  for (LevelComponent* l : game.scene().FindComponents<LevelComponent>()) if (l->WorldID == 1) level = l;
+  ASSERT_NE(level, nullptr);
+  TrashCanComponent* can = level->node()->GetComponentInChildren<TrashCanComponent>();
+  ASSERT_NE(can, nullptr);
+  const glm::vec3 at = can->node()->position();
+  struct Push {
+    const char* name;
+    glm::vec3 from;
+    glm::vec2 stick;
+  };
+  const Push pushes[] = {
+      {"camera side", {0, 0, -3}, {0, 1}},           {"far side", {0, 0, 3}, {0, -1}},
+      {"left", {-3, 0, 0}, {1, 0}},                  {"right", {3, 0, 0}, {-1, 0}},
+      {"camera side, off middle", {0.6f, 0, -3}, {0, 1}}, {"far side, off middle", {0.6f, 0, 3}, {0, -1}},
+      {"left, off middle", {-3, 0, 0.6f}, {1, 0}},   {"right, off middle", {3, 0, 0.6f}, {-1, 0}},
+  };
+  for (const Push& push : pushes) {
+    SCOPED_TRACE(push.name);
+    while (hero.BagRubbishCount() < 8) hero.GetRubbish(1);
+    ASSERT_TRUE(Hero()->Agent()->Warp(at + push.from));
+    Frame();
+    for (int f = 0; f < 60 * 4 && hero.BagRubbishCount() > 0; ++f) {
+      EventManager::Instance().EmitEvent(EventEnum::Character_Move, push.stick);
+      Frame();
+    }
+    EXPECT_EQ(hero.BagRubbishCount(), 0);
+    while (hero.BagRubbishCount() > 0) {
+      int id = 0;
+      hero.ConvertRubbish(id);
+    }
+    EventManager::Instance().EmitEvent(EventEnum::Character_Move, glm::vec2(0.0f));
+    for (int i = 0; i < 30; ++i) Frame();
+  }
+}
+
+// Pushed into a tree or a lamp post, square on or off its middle, the hero slides round it and goes
+// on the way the stick points instead of stopping dead at it.
+TEST_F(RubbishRoadTest, TheHeroGoesRoundTreesAndLampPosts) {
+  struct Obstacle {
+    const char* name;
+    glm::vec3 at;
+  };
+  const Obstacle obstacles[] = {{"tree", {6, 0, -9}}, {"pine", {-6, 0, -9}}, {"lamp post", {3, 0, -3}}};
+  const glm::vec2 sticks[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+  for (const Obstacle& o : obstacles)
+    for (float off : {0.0f, 0.15f, 0.3f, 0.5f})
+      for (glm::vec2 stick : sticks) {
+        SCOPED_TRACE(std::string(o.name) + " off " + std::to_string(off) + " stick " + std::to_string(stick.x) +
+                     "," + std::to_string(stick.y));
+        const glm::vec3 push(stick.x, 0, stick.y);
+        const glm::vec3 from = o.at - push * 2.5f + glm::vec3(stick.y, 0, stick.x) * off;
+        ASSERT_TRUE(Hero()->Agent()->Warp(from));
+        Frame();
+        for (int f = 0; f < 180; ++f) {
+          EventManager::Instance().EmitEvent(EventEnum::Character_Move, stick);
+          Frame();
+        }
+        // Three seconds of walking: well past the obstacle, whatever the detour round it cost.
+        EXPECT_GT(glm::dot(Hero()->node()->position() - from, push), 3.0f * Hero()->Speed() - 1.5f);
+        EventManager::Instance().EmitEvent(EventEnum::Character_Move, glm::vec2(0.0f));
+        Frame();
+      }
+}

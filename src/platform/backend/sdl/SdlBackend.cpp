@@ -126,6 +126,12 @@ void SdlBackend::RefreshSize() {
   Screen::SetWindowSize(w, h);
 }
 
+void SdlBackend::SetMsaaSamples(int samples) {
+  if (renderer_) renderer_->SetMsaaSamples(samples);
+}
+
+int SdlBackend::MsaaSamples() const { return renderer_ ? renderer_->msaaSamples() : 0; }
+
 void SdlBackend::SetWindowSize(int width, int height) {
   SDL_SetWindowSize(window_, width, height);
   RefreshSize();

@@ -25,6 +25,8 @@ class SdlBackend final : public DesktopBackend {
   std::string RendererName() const override;
   bool ReadRenderTexture(const RenderTexture& texture, std::vector<std::uint8_t>& rgba) override;
   void SetWindowSize(int width, int height) override;
+  void SetMsaaSamples(int samples) override;
+  int MsaaSamples() const override;
 
  private:
   void HandleWindowEvent(const SDL_WindowEvent& e);
