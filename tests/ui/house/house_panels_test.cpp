@@ -183,9 +183,12 @@ TEST_F(TrashInfoTest, AtTheTopLevelThePanelSaysMaxAndNeitherButtonSpendsAnything
   EXPECT_FALSE(Active(panel, "panel/values/nextInfo"));
   EXPECT_EQ(panel->lb_gold->rectTransform()->anchoredPosition(), UITrashInfo::kGoldPosAtMax);
   EXPECT_FALSE(panel->btn_level->interactable);
+  game.Frame();
+  EXPECT_FALSE(panel->btn_add->interactable) << "the advertisement's button is dimmed too";
 
+  // Reached anyway (a press that was on its way), neither button spends anything.
   panel->OnClick("btn_level");
-  Press(panel, "panel/buttons/btn_add");
+  panel->OnClick("btn_add");
   EXPECT_EQ(messages, (std::vector<std::string>(2, "Already at max level")));
   EXPECT_TRUE(adReasons.empty()) << "no advertisement is watched for nothing";
   EXPECT_DOUBLE_EQ(Wallet().Gold(), 1e6);
