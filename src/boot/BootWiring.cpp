@@ -29,13 +29,19 @@
 #include "goals/achievement/AchievementManager.h"
 #include "goals/guide/GuideManager.h"
 #include "goals/tasks/TaskManager.h"
+#include "core/message/MessageSeam.h"
 #include "model/buff/BuffManager.h"
+#include "model/time/RewardClock.h"
 #include "model/player/PlayerManager.h"
 #include "model/world/WorldManager.h"
 #include "platform/haptics.h"
 #include "presentation/input/TouchScreen.h"
 
 namespace K537_Game {
+
+namespace {
+constexpr std::string_view kSaveTroubleMessage = "Progress cannot be saved right now";
+}  // namespace
 
 BootSteps MakeBootSteps() {
   BootSteps steps;
@@ -48,6 +54,10 @@ BootSteps MakeBootSteps() {
       {"GuideManager.OnUpdate", [] { GuideManager::Instance().OnUpdate(); }},
       {"AchievementManager.OnUpdate", [] { Achievement::AchievementManager::Instance().OnUpdate(); }},
       {"TaskManager.OnUpdate", [] { Task::TaskManager::Instance().OnUpdate(); }},
+      // A player whose progress does not reach the disk must hear it (the log has the reason).
+      {"LocalSave.TakeWriteTrouble", [] {
+         if (!LocalSave::TakeWriteTrouble().empty()) MessageSeam::Show(kSaveTroubleMessage);
+       }},
   };
   steps.everyFrame = {
       {"TimerManager.OnUpdate", [] { TimerManager::Instance().OnUpdate(); }},
@@ -72,6 +82,9 @@ BootSteps MakeBootSteps() {
        }},
       {"PlayerManager.Init", [] { PlayerInfo::PlayerManager::Instance().Init(); }},
       {"WorldManager.Init", [] { WorldManager::Instance().Init(); }},
+      // Every timed effect exists now: a clock put back while the game was closed is caught before
+      // anything reads an end time or a daily count.
+      {"RewardClock.Observe", [] { RewardClock::Instance().Observe(); }},
       // Achievements and tasks count what happens in the town from its first frame of play.
       {"AchievementManager.Init", [] { Achievement::AchievementManager::Instance().Init(); }},
       {"TaskManager.Init", [] { Task::TaskManager::Instance().Init(); }},

@@ -5,6 +5,8 @@
 #include "boot/GameManager.h"
 #include "boot/GameStateMgr.h"
 #include "core/events/EventManager.h"
+#include "core/save/LocalSave.h"
+#include "platform/analytics.h"
 #include "platform/clock.h"
 #include "platform/audio.h"
 #include "platform/log.h"
@@ -26,7 +28,13 @@ GameApp::GameApp(const GameOptions& options, engine::Backend* backend) {
   if (!options.assetsDir.empty()) engine::Resources::SetRoot(options.assetsDir);
   if (options.seed) engine::Random::Seed(*options.seed);
   if (options.clockOffsetSeconds) engine::Clock::SetOffsetSeconds(*options.clockOffsetSeconds);
-  engine::PrefsStore::Instance().Open(options.savePath.empty() ? engine::PrefsStore::DefaultPath() : options.savePath);
+  if (!options.analyticsFile.empty()) engine::Analytics::SetFilePath(options.analyticsFile);
+  engine::PrefsStore& store = engine::PrefsStore::Instance();
+  store.Open(options.savePath.empty() ? engine::PrefsStore::DefaultPath() : options.savePath);
+  if (store.InUse()) {
+    saveInUse_ = true;
+    return;
+  }
 
   scene_ = std::make_unique<engine::Scene>();
   loop_ = std::make_unique<engine::FrameLoop>(*scene_, backend);
@@ -52,12 +60,18 @@ GameApp::GameApp(const GameOptions& options, engine::Backend* backend) {
 }
 
 GameApp::~GameApp() {
+  if (saveInUse_) {
+    engine::PrefsStore::Instance().Close();
+    return;
+  }
   EventManager::Instance().UnRegisterEvent(EventEnum::GameStateChange, onStateChange_);
   // Components still see a living loop and physics world while the scene unwinds; the world's hook
   // leaves the loop before the loop goes.
   scene_.reset();
   physics_.reset();
   loop_.reset();
+  // Whatever changed after the last frame's flush (the frame a quit ended, the scene unwinding).
+  LocalSave::Instance().OnUpdate();
   engine::PrefsStore::Instance().Close();
 }
 

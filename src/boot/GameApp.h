@@ -22,6 +22,7 @@ struct GameOptions {
   std::optional<std::uint64_t> seed;    // replayable runs
   std::optional<double> clockOffsetSeconds;
   std::string logFile;                  // empty: no log file
+  std::string analyticsFile;            // empty: the analytics stand-in's default (the data folder)
   // The scene asset laid out around the GameManager object; empty: none.
   std::string scenePath = "Scenes/Town";
   // Off: the scene is shown as it stands (a demo scene such as the cutter's), without the game's boot,
@@ -31,9 +32,12 @@ struct GameOptions {
 
 class GameApp {
  public:
-  // Opens the store and builds the scene; the boot starts with the first frame.
+  // Opens the store and builds the scene; the boot starts with the first frame. When another running
+  // game holds the save nothing is built: SaveInUse() says so and the game must not run.
   GameApp(const GameOptions& options, engine::Backend* backend);
-  ~GameApp();  // commits and closes the store
+  ~GameApp();  // writes the last changes, commits and closes the store
+
+  bool SaveInUse() const { return saveInUse_; }
 
   engine::Scene& scene() { return *scene_; }
   engine::FrameLoop& loop() { return *loop_; }
@@ -45,6 +49,7 @@ class GameApp {
   std::unique_ptr<engine::FrameLoop> loop_;
   std::unique_ptr<engine::PhysicsWorld> physics_;
   std::vector<GameState> stateWalk_;
+  bool saveInUse_ = false;
   EventAction<> onStateChange_;
 };
 

@@ -42,7 +42,8 @@ class Clock {
   // Local wall-clock now (or the fixed time, when set) plus the offset.
   static std::int64_t NowTicks();
 
-  // Shifts NowTicks() by this many seconds (may be negative or fractional). Default 0.
+  // Shifts NowTicks() by this many seconds (may be negative or fractional). Default 0. Held to the
+  // span of the tick range (about +-3.16e11 s); not finite: 0.
   static void SetOffsetSeconds(double seconds);
   static double OffsetSeconds();
 

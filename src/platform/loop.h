@@ -149,8 +149,14 @@ class FrameLoop {
   void Step(double realDelta);
   // Runs frames from the backend until it asks to stop or `maxFrames` (0: no limit) or `maxSeconds`
   // of game time (0: no limit) are reached. Returns the number of frames run.
+  // A termination signal (see InstallQuitSignals) ends it after the frame in progress.
   std::uint64_t Run(std::uint64_t maxFrames = 0, double maxSeconds = 0);
   void RequestQuit() { quit_ = true; }
+
+  // SIGTERM, SIGINT and SIGHUP then ask every running loop to stop, so the program ends through its
+  // destructors (the save's last changes written) instead of dying mid-frame.
+  static void InstallQuitSignals();
+  static bool QuitSignalled();
 
   Scene& scene() { return scene_; }
   Backend* backend() { return backend_; }

@@ -10,11 +10,21 @@
 // Contract (other code is written against exactly this):
 //   - Open() on a file that is not a readable database or has another schema moves it aside to a
 //     timestamped backup beside it, logs an error, and starts empty. The player's file is never overwritten.
-//   - A store that cannot be written (read-only folder, full disk) logs one error and goes on in memory.
+//   - A store that cannot be written (read-only folder or file, full disk) logs one error, keeps the
+//     changes pending and tries to open the file for writing again every 120 commits; when the file
+//     could not even be read it stays in memory only (writing would replace the save with defaults).
+//     Either way TakeWriteTrouble() hands the reason out once, for the player to be told.
+//   - A file another running game holds (an advisory lock on the file, held while open) is left
+//     alone: Open() returns false, InUse() is true, and nothing is ever written.
+//   - A hot rollback journal (a write cut short before the file was in write-ahead mode) is rolled
+//     back on open, with a warning.
 //   - Get of a key stored with another kind returns the default.
 //   - Set of a key with another kind replaces the entry (and its kind).
 //   - A row the file holds with a kind and value that do not match is skipped with an error line (Get
-//     gives the default); it stays in the file until the key is written again.
+//     gives the default) and copied into the table "rejected" at the next commit, before its key can
+//     be written again:
+//       CREATE TABLE rejected(key TEXT NOT NULL, kind, value, reason TEXT, time TEXT)
+//     SetAside() does the same for a row the game itself cannot read.
 //   - A failed Commit (disk full, another program holding the file) keeps the changes and retries
 //     them at the next Commit; the error is logged once until a Commit succeeds again.
 // Frame thread only. Implemented in platform/prefs/*.cpp.
@@ -23,6 +33,9 @@
 #include <string_view>
 
 namespace engine {
+
+// The kind an entry is held as (the file's `kind` column); None: no entry.
+enum class PrefsKind { None = -1, Int = 0, Float = 1, String = 2 };
 
 class PrefsStore {
  public:
@@ -40,6 +53,10 @@ class PrefsStore {
   float GetFloat(std::string_view key, float def = 0) const;
   std::string GetString(std::string_view key, std::string def = "") const;
   bool HasKey(std::string_view key) const;
+  PrefsKind KindOf(std::string_view key) const;
+  // Copies the key's row, as the file holds it now, into the rejected rows at the next commit (in the
+  // same transaction as the frame's writes, so the row is kept before the key is written again).
+  void SetAside(std::string_view key, std::string_view reason);
   void SetInt(std::string_view key, int v);
   void SetFloat(std::string_view key, float v);
   void SetString(std::string_view key, std::string_view v);
@@ -50,6 +67,9 @@ class PrefsStore {
   static std::string DataFolder();        // folder of DefaultPath: the log file and analytics file live there
 
   bool IsOpen() const;                    // a file is attached (it may still refuse writes)
+  bool InUse() const;                     // Open() found the file held by another running game
+  // Why changes do not reach the file, once per stretch of trouble (then empty until it recurs).
+  std::string TakeWriteTrouble();
 
  private:
   struct Impl;

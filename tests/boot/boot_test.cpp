@@ -5,6 +5,8 @@
 #include "boot/GameStateMgr.h"
 #include "boot/SceneUIManager.h"
 #include "core/IFormService.h"
+#include "core/save/SaveIntData.h"
+#include "platform/prefs.h"
 #include "support/headless_game.h"
 #include "support/log_capture.h"
 
@@ -123,6 +125,35 @@ TEST_F(BootTest, FrameWorkBeforeBattleIsOnlyTimersAndFlush) {
   EXPECT_EQ(everyRuns, 3);
   Frames(5);
   EXPECT_GT(battleRuns, 0);
+}
+
+// A change made after the frame's flush (the frame a quit ends, a signal) was never written.
+TEST_F(BootTest, AChangeAfterTheLastFlushIsWrittenOnAQuit) {
+  Boot();
+  Frames(8);
+  SaveIntData late("late_change", 0);
+  late.SetValue(7);
+  game.Stop();
+  engine::PrefsStore store;
+  ASSERT_TRUE(store.Open(game.savePath()));
+  EXPECT_EQ(store.GetInt("late_change"), 7);
+}
+
+// Two games on one save overwrote each other: the second must not start at all.
+TEST_F(BootTest, ASecondGameOnASaveInUseBuildsNothingAndWritesNothing) {
+  engine::PrefsStore first;
+  ASSERT_TRUE(first.Open(game.savePath()));
+  first.SetInt("Player_Diamond_World_1", 5);
+  first.Commit();
+  LogCapture logs;
+  Boot();
+  EXPECT_TRUE(game.app().SaveInUse());
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "in use by another running game"));
+  game.Stop();
+  first.Close();
+  engine::PrefsStore check;
+  ASSERT_TRUE(check.Open(game.savePath()));
+  EXPECT_EQ(check.GetInt("Player_Diamond_World_1"), 5);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ class HeadlessGame {
   engine::HeadlessBackend backend{1.0 / 60};
 
   void Start();
+  void Stop() { app_.reset(); }  // the game ends as a clean quit does; the save stays until destruction
+  const std::string& savePath() const { return save_; }
   void Frames(int n);
   void Frame() { Frames(1); }
   K537_Game::GameApp& app() { return *app_; }

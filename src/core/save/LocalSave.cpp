@@ -16,11 +16,14 @@ bool LocalSave::GetBool(std::string_view key, bool defaultValue) {
   return PrefsStore::Instance().GetInt(key, defaultValue ? 1 : 0) == 1;
 }
 bool LocalSave::HasKey(std::string_view key) { return PrefsStore::Instance().HasKey(key); }
+engine::PrefsKind LocalSave::KindOf(std::string_view key) { return PrefsStore::Instance().KindOf(key); }
+void LocalSave::SetAside(std::string_view key, std::string_view reason) { PrefsStore::Instance().SetAside(key, reason); }
 void LocalSave::SetFloat(std::string_view key, float value) { PrefsStore::Instance().SetFloat(key, value); }
 void LocalSave::SetInt(std::string_view key, int value) { PrefsStore::Instance().SetInt(key, value); }
 void LocalSave::SetString(std::string_view key, std::string_view value) { PrefsStore::Instance().SetString(key, value); }
 void LocalSave::SetBool(std::string_view key, bool value) { PrefsStore::Instance().SetInt(key, value ? 1 : 0); }
 void LocalSave::DeleteAll() { PrefsStore::Instance().DeleteAll(); }
+std::string LocalSave::TakeWriteTrouble() { return PrefsStore::Instance().TakeWriteTrouble(); }
 
 void LocalSave::OnUpdate() {
   // By index: a value's write never adds or removes values, but the count is read each step anyway.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "platform/prefs.h"
 
 class BaseSaveData;
 
@@ -19,11 +20,16 @@ class LocalSave : public Singleton<LocalSave> {
   static std::string GetString(std::string_view key, std::string_view defaultValue);
   static bool GetBool(std::string_view key, bool defaultValue);  // the stored integer is 1
   static bool HasKey(std::string_view key);
+  static engine::PrefsKind KindOf(std::string_view key);
+  // Keeps the key's stored row in the save's table of rejected rows before it is written again.
+  static void SetAside(std::string_view key, std::string_view reason);
   static void SetFloat(std::string_view key, float value);
   static void SetInt(std::string_view key, int value);
   static void SetString(std::string_view key, std::string_view value);
   static void SetBool(std::string_view key, bool value);  // 1 or 0
   static void DeleteAll();                                 // removes every key of the store
+  // Why changes are not reaching the save file, once per stretch of trouble; empty when all is well.
+  static std::string TakeWriteTrouble();
 
   // Writes every dirty value, in registry order; unchanged values cost no store write.
   void OnUpdate();

@@ -6,11 +6,13 @@
 //   SaveDoubleData gold("Player_Gold_World_1", 0, EventEnum::GoldChange);
 //   gold.SetValue(gold.Data() + 5);   // emits GoldChange(key, new, new); written at the frame's end
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/events/EventEnum.h"
 #include "core/events/EventManager.h"
 #include "core/save/BaseSaveData.h"
+#include "core/text/TextFormat.h"
 
 template <class T>
 class SaveData : public BaseSaveData {
@@ -37,6 +39,20 @@ class SaveData : public BaseSaveData {
   }
 
   void DeleteAll() override { data = GetLocalValue(defaultValue); }
+
+  // Holds the loaded value to [min, max] (a NaN counts as below): one log line naming the key, the
+  // value and what is used instead, which is written back at the next flush. No change event: this
+  // is the value as loaded, not a change. True when the value was already in range.
+  bool HoldToRange(const T& min, const T& max)
+    requires std::is_arithmetic_v<T>
+  {
+    if (data >= min && data <= max) return true;
+    const T used = data > max ? max : min;
+    ErrLog(TextFormat::Format("saved value {0} is out of range ({1} to {2}); using {3}", data, min, max, used));
+    data = used;
+    isNeedSave = true;
+    return false;
+  }
 
  protected:
   // The store is read by the concrete constructor (Load), once the encoding's overrides exist.

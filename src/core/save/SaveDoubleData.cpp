@@ -1,6 +1,7 @@
 #include "core/save/SaveDoubleData.h"
 
 #include "core/save/LocalSave.h"
+#include "core/save/StoredValue.h"
 #include "core/text/TextFormat.h"
 
 SaveDoubleData::SaveDoubleData(std::string key, double defaultValue, EventEnum eventType)
@@ -11,12 +12,8 @@ SaveDoubleData::SaveDoubleData(std::string key, double defaultValue, EventEnum e
 void SaveDoubleData::SetLocalValue() { LocalSave::SetString(saveKey, TextFormat::General(data)); }
 
 double SaveDoubleData::GetLocalValue(const double& fallback) const {
-  std::string text = LocalSave::GetString(saveKey, TextFormat::General(fallback));
-  double value = fallback;
-  if (!TextFormat::ParseDouble(text, value)) {
-    // Left in the store until the value is next written (see SaveLongData).
-    ErrLog("stored text is not a number: \"" + text + "\", using the default " + TextFormat::General(fallback));
-    return fallback;
-  }
-  return value;
+  // An absent key gives the default as a save and a reload would: through its text form.
+  double viaText = fallback;
+  if (!LocalSave::HasKey(saveKey)) return TextFormat::ParseDouble(TextFormat::General(fallback), viaText) ? viaText : fallback;
+  return StoredValue::Real(*this, saveKey, false).value_or(fallback);
 }

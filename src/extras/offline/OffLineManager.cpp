@@ -1,9 +1,11 @@
 #include "extras/offline/OffLineManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/text/TextFormat.h"
 #include "core/timer/TimerManager.h"
+#include "model/time/RewardClock.h"
 #include "platform/clock.h"
 
 namespace Offline {
@@ -39,7 +41,18 @@ void OffLineManager::StartTime() {
   refreshTimer = TimerManager::Instance().CreateTimer(REFRESHSEC, [this] { RefreshNowTime(); }, TimerType::Loop);
 }
 
-void OffLineManager::RefreshNowTime() { SaveLastLoginTime.SetValue(engine::Clock::NowTicks()); }
+void OffLineManager::RefreshNowTime() {
+  // The stored moment only moves forward: an absence counts from the latest moment already counted,
+  // so a clock put back and forward again pays nothing. A moment saved more than a day ahead (a clock
+  // once far ahead, now put right) gives way, so absences count again from tomorrow on.
+  const std::int64_t now = engine::Clock::NowTicks();
+  const std::int64_t last = SaveLastLoginTime.Data();
+  std::int64_t counted = std::max(now, last);
+  if (last > engine::Clock::kMaxTicks) counted = now;  // damage, not a moment
+  else if (last > now + engine::Clock::kTicksPerDay) counted = now + engine::Clock::kTicksPerDay;
+  SaveLastLoginTime.SetValue(counted);
+  K537_Game::RewardClock::Instance().Observe();
+}
 
 void OffLineManager::CheckOfflineInfo() {
   const std::int64_t t = GetOfflineTime();

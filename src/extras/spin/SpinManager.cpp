@@ -2,7 +2,7 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/math/BigNumber.h"
-#include "core/math/ComTool.h"
+#include "model/time/RewardClock.h"
 #include "core/text/TextFormat.h"
 #include "extras/spin/SpinConfig.h"
 #include "model/player/PlayerManager.h"
@@ -16,7 +16,8 @@ void SpinManager::Init(IProduceTimeInterface* produceTimeInterface, BaseGuideMan
   GuideManager = guideManager;
   if (!adPlayCountData) adPlayCountData = std::make_unique<SaveIntData>("adPlayCountData", maxCount);
   if (!spinLastResetTickData) spinLastResetTickData = std::make_unique<SaveLongData>("spinLastResetTickData", 0);
-  if (ComTool::IsNeedReset(spinLastResetTickData->Data())) {
+  adPlayCountData->HoldToRange(0, maxCount);
+  if (RewardClock::Instance().IsDailyResetDue(*spinLastResetTickData)) {
     adPlayCountData->SetValue(maxCount);
     spinLastResetTickData->SetValue(engine::Clock::NowTicks());
   }

@@ -4,7 +4,7 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/device/SystemManager.h"
-#include "core/math/ComTool.h"
+#include "model/time/RewardClock.h"
 #include "core/message/MessageSeam.h"
 #include "core/text/TextFormat.h"
 #include "extras/store/StoreConfig.h"
@@ -33,7 +33,8 @@ void StoreManager::Init(K537_Game::IProduceTimeInterface* produceTimeInterface) 
   if (!adPlayCountData) adPlayCountData = std::make_unique<SaveIntData>("StoreManager_adPlayCountData", MaxCount);
   if (!spinLastResetTickData)
     spinLastResetTickData = std::make_unique<SaveLongData>("StoreManager_SpinLastResetTickData", 0);
-  if (ComTool::IsNeedReset(spinLastResetTickData->Data())) {
+  adPlayCountData->HoldToRange(0, MaxCount);
+  if (K537_Game::RewardClock::Instance().IsDailyResetDue(*spinLastResetTickData)) {
     adPlayCountData->SetValue(MaxCount);
     spinLastResetTickData->SetValue(engine::Clock::NowTicks());
   }

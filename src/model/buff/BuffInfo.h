@@ -5,6 +5,7 @@
 #include "core/LogClass.h"
 #include "core/save/SaveLongData.h"
 #include "model/buff/BuffType.h"
+#include "model/time/RewardClock.h"
 
 namespace Buff {
 
@@ -24,6 +25,7 @@ class BuffInfo : public LogClass {
  private:
   BuffType type;
   SaveLongData endTimeInfo;
+  K537_Game::RewardClock::TrackedEnd trackedEnd{&endTimeInfo};
 };
 
 }  // namespace Buff

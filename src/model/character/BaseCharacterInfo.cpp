@@ -1,15 +1,14 @@
 #include "model/character/BaseCharacterInfo.h"
 
+#include <climits>
+
 #include "core/text/TextFormat.h"
 
 namespace K537_Game {
 
 BaseCharacterInfo::BaseCharacterInfo(std::string levelKey, int minLevel) : levelData(std::move(levelKey), minLevel) {
-  if (levelData.Data() < minLevel) {
-    ErrLog(TextFormat::Format("saved level {0} of {1} is below {2}; using {2}", levelData.Data(), levelData.SaveKey(),
-                              minLevel));
-    levelData.SetValue(minLevel);
-  }
+  // Each kind of character holds the top of the range too, where it knows its last level.
+  levelData.HoldToRange(minLevel, INT_MAX);
 }
 
 bool BaseCharacterInfo::ConvertRubbish(int& rubbishID) {

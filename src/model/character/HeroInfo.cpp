@@ -30,11 +30,8 @@ HeroInfo::HeroInfo()
       itemEndTimeData("ClientCharacterInfo_itemEndTimeData", 0) {
   // The game never stores a level past the top one; a damaged one would size the bag out of all
   // proportion (and overflow it near the int range).
-  if (Level() > kMaxLevel) {
-    ErrLog(TextFormat::Format("saved level {0} of {1} is above {2}; using {2}", Level(), levelData.SaveKey(),
-                              kMaxLevel));
-    levelData.SetValue(kMaxLevel);
-  }
+  levelData.HoldToRange(1, kMaxLevel);
+  expData.HoldToRange(0, kMaxExp);
 }
 
 void HeroInfo::LevelUp() {

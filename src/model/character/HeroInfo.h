@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/save/SaveLongData.h"
+#include "model/time/RewardClock.h"
 #include "model/character/BaseCharacterInfo.h"
 #include "model/world/ILevelInterface.h"
 #include "model/world/IProduceTimeInterface.h"
@@ -17,6 +18,7 @@ class HeroInfo : public BaseCharacterInfo, public ILevelInterface, public IProdu
 
  public:
   static constexpr int kMaxLevel = 999;
+  static constexpr std::int64_t kMaxExp = 1'000'000'000;  // far above what any level needs
   // The ground the hero may step on, by scene tag.
   static constexpr std::array<std::string_view, 5> CanWalkTags = {"Player", "Ground", "Rubbish", "OpenUI",
                                                                    "GameController"};
@@ -59,6 +61,7 @@ class HeroInfo : public BaseCharacterInfo, public ILevelInterface, public IProdu
   SaveLongData expData;
   SaveIntData usingItemData;
   SaveLongData itemEndTimeData;
+  RewardClock::TrackedEnd trackedItemEnd{&itemEndTimeData};
 };
 
 }  // namespace K537_Game

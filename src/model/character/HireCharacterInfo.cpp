@@ -25,7 +25,10 @@ HireCharacterInfo::HireCharacterInfo(int worldID, int id, K537_Game::ItemHouse* 
       worldID(worldID),
       id(id),
       itemHouse(itemHouse),
-      unlockData(TextFormat::Format("HireCharacterInfo_{0}_{1}_unlock", worldID, id), false) {}
+      unlockData(TextFormat::Format("HireCharacterInfo_{0}_{1}_unlock", worldID, id), false) {
+  // A damaged level near the int range would overflow the next level-up and the worker's pay.
+  levelData.HoldToRange(1, kMaxLevel);
+}
 
 double HireCharacterInfo::GetUnlockCost() const { return std::pow(2.0, worldID - 1) * 100; }
 
@@ -54,6 +57,7 @@ bool HireCharacterInfo::UnlockWork(bool passMoney) {
 }
 
 bool HireCharacterInfo::LevelUp(bool passMoney) {
+  if (Level() >= kMaxLevel) return false;
   if (!passMoney && !Pay(GetLevelUpCost())) return false;
   levelData.SetValue(Level() + 1);
   return true;

@@ -20,6 +20,9 @@ class HireCharacterInfo : public BaseCharacterInfo, public IUnlockInterface {
   // The workers' names, by Id.
   static constexpr std::array<std::string_view, 4> CharacterName = {"John", "Emily", "William", "Sarah"};
 
+  // Past it the level-up price is beyond any double; a saved level is held to it.
+  static constexpr int kMaxLevel = 7000;
+
   HireCharacterInfo(int worldID, int id, ItemHouse* itemHouse);
 
   int WorldID() const { return worldID; }

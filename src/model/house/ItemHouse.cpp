@@ -25,6 +25,7 @@ ItemHouse::ItemHouse(int worldID) : BaseHouse(worldID, kHouseName) {
     usingItemEndTimeDict.emplace_back(
         row.ItemID,
         std::make_unique<SaveLongData>(TextFormat::Format("ItemHouse_endTimeData_{0}_{1}", worldID, row.ItemID), 0));
+    trackedEnds.push_back(std::make_unique<RewardClock::TrackedEnd>(usingItemEndTimeDict.back().second.get()));
   }
 }
 

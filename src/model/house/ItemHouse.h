@@ -8,6 +8,7 @@
 
 #include "core/save/SaveLongData.h"
 #include "model/house/BaseHouse.h"
+#include "model/time/RewardClock.h"
 
 namespace K537_Game {
 
@@ -43,6 +44,7 @@ class ItemHouse : public BaseHouse {
 
   // In item-table order.
   std::vector<std::pair<int, std::unique_ptr<SaveLongData>>> usingItemEndTimeDict;
+  std::vector<std::unique_ptr<RewardClock::TrackedEnd>> trackedEnds;
 };
 
 }  // namespace K537_Game

@@ -19,12 +19,7 @@ namespace K537_Game {
 TrashCanHouse::TrashCanHouse(int worldID)
     : BaseHouse(worldID, kHouseName), levelData(TextFormat::Format("TrashCanHouse_{0}_level", worldID), 1) {
   // A damaged level would price a piece at 10^(level - 1): keep it to the levels that exist.
-  int level = levelData.Data();
-  if (level < 1 || level > kMaxLevel) {
-    ErrLog(TextFormat::Format("saved level {0} is outside 1..{1}; using {2}", level, kMaxLevel,
-                              level < 1 ? 1 : kMaxLevel));
-    levelData.SetValue(level < 1 ? 1 : kMaxLevel);
-  }
+  levelData.HoldToRange(1, kMaxLevel);
 }
 
 double TrashCanHouse::GetUnlockCost() const {

@@ -19,11 +19,10 @@ WorldGoldManager::WorldGoldManager(int worldID)
       diamond(TextFormat::Format("Player_Diamond_World_{0}", worldID), 0, EventEnum::DiamondChange),
       worldID(worldID) {
   Log("PlayerManager init");
-  // A balance that is not a number would refuse every purchase and swallow every earning for good.
-  if (!std::isfinite(gold.Data())) {
-    ErrLog(TextFormat::Format("{0} holds {1}, not an amount; starting from 0", gold.SaveKey(), gold.Data()));
-    gold.SetValue(0);
-  }
+  // A balance that is not a number would refuse every purchase and swallow every earning for good;
+  // a negative one came from nothing the game does.
+  gold.HoldToRange(0, kMaxGold);
+  diamond.HoldToRange(0, kMaxDiamond);
   // Saves from before whole gold may hold a fraction (114.9): it becomes the carry, nothing is lost.
   const double whole = std::floor(gold.Data());
   if (whole != gold.Data()) {

@@ -13,6 +13,10 @@ class WorldGoldManager : public LogClass, public IGoldInterface {
   TIDY_TYPE_NAME("PlayerInfo.WorldGoldManager")
 
  public:
+  // What a saved balance is held to on load (nothing the game pays comes near either).
+  static constexpr double kMaxGold = 1e300;
+  static constexpr int kMaxDiamond = 1'000'000'000;
+
   explicit WorldGoldManager(int worldID);
 
   double Gold() const override { return gold.Data(); }

@@ -10,10 +10,7 @@ namespace Research {
 
 BaseResearchInfo::BaseResearchInfo(UpgradeType type) : level("ResearchInfo_" + engine::EnumName(type), 0), type(type) {
   // Below level 0 the linear price turns negative, and paying it would hand the player money.
-  if (level.Data() < 0) {
-    ErrLog(TextFormat::Format("saved level {0} of {1} is below 0; using 0", level.Data(), level.SaveKey()));
-    level.SetValue(0);
-  }
+  level.HoldToRange(0, kMaxSavedLevel);
 }
 
 bool BaseResearchInfo::LevelUp(bool passCheckMoney) {

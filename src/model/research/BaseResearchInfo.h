@@ -16,6 +16,9 @@ class BaseResearchInfo : public LogClass {
  public:
   int Level() const { return level.Data(); }
   UpgradeType Type() const { return type; }
+  // Far above any configured top level; keeps the next level-up from overflowing.
+  static constexpr int kMaxSavedLevel = 1'000'000;
+
   bool CheckMaxLevel() const { return Level() >= GetMaxLevel(); }
   // At the maximum the player is told so (also with passCheckMoney); a short wallet refuses silently.
   bool LevelUp(bool passCheckMoney);

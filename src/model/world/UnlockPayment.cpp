@@ -29,10 +29,8 @@ Step Pay(SaveDoubleData& paid, double cost, double offer) {
 }
 
 void RepairPaid(SaveDoubleData& paid, const LogClass& owner) {
-  double saved = paid.Data();
-  if (saved >= 0) return;  // false for NaN as well
-  owner.ErrLog(TextFormat::Format("{0} holds {1}, not a payment; starting from 0", paid.SaveKey(), saved));
-  paid.SetValue(0);
+  (void)owner;  // the value's own line names its key
+  paid.HoldToRange(0, PlayerInfo::WorldGoldManager::kMaxGold);
 }
 
 }  // namespace K537_Game::UnlockPayment

@@ -62,7 +62,12 @@ std::int64_t Clock::NowTicks() {
   return Clamp(base + std::llround(offsetSeconds * double(kTicksPerSecond)));
 }
 
-void Clock::SetOffsetSeconds(double seconds) { offsetSeconds = std::isfinite(seconds) ? seconds : 0; }
+void Clock::SetOffsetSeconds(double seconds) {
+  // No offset can move a moment further than the whole tick range; a larger one would overflow the
+  // tick count and wrap to year 1.
+  constexpr double kRange = double(kMaxTicks / kTicksPerSecond);
+  offsetSeconds = std::isfinite(seconds) ? std::clamp(seconds, -kRange, kRange) : 0;
+}
 
 double Clock::OffsetSeconds() { return offsetSeconds; }
 

@@ -1,5 +1,8 @@
+#include <signal.h>
+
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 
 #include "platform/log.h"
 #include "platform/loop.h"
@@ -90,6 +93,20 @@ void FrameLoop::Step(double realDelta) {
   hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }), hooks_.end());
 }
 
+namespace {
+volatile std::sig_atomic_t quitSignal = 0;
+extern "C" void OnQuitSignal(int) { quitSignal = 1; }
+}  // namespace
+
+void FrameLoop::InstallQuitSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+bool FrameLoop::QuitSignalled() { return quitSignal != 0; }
+
 std::uint64_t FrameLoop::Run(std::uint64_t maxFrames, double maxSeconds) {
   if (!backend_) {
     log::Error("FrameLoop::Run: no backend; call Step() directly or give the loop a backend");
@@ -98,7 +115,7 @@ std::uint64_t FrameLoop::Run(std::uint64_t maxFrames, double maxSeconds) {
   std::uint64_t frames = 0;
   quit_ = false;
   const double startTime = Time::unscaledTime();  // real seconds: a paused game still ends
-  while (!quit_) {
+  while (!quit_ && !QuitSignalled()) {
     if (maxFrames && frames >= maxFrames) break;
     if (maxSeconds > 0 && Time::unscaledTime() - startTime >= maxSeconds - 1e-9) break;
     double dt = backend_->NextFrameDelta();

@@ -12,6 +12,9 @@ namespace {
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 
+constexpr const char* kCreateRejected =
+    "CREATE TABLE IF NOT EXISTS rejected(key TEXT NOT NULL, kind, value, reason TEXT, time TEXT)";
+
 const char* TypeName(int type) {
   switch (type) {
     case SQLITE_INTEGER: return "INTEGER";
@@ -44,15 +47,33 @@ PrefsFile::Outcome PrefsFile::Open(const std::string& path) {
   // untouched.
   std::error_code ec;
   if (std::filesystem::file_size(path, ec) > 0 && !ec) {
-    SqliteConnection probe;
-    if (const int rc = probe.Open(path, true); rc != SQLITE_OK) {
-      out.status = Status::Unreadable;
-      out.reason = sqlite3_errstr(rc);
-      return out;
+    for (int attempt = 0;; ++attempt) {
+      SqliteConnection probe;
+      if (const int rc = probe.Open(path, true); rc != SQLITE_OK) {
+        out.status = Status::Unreadable;
+        out.reason = sqlite3_errstr(rc);
+        return out;
+      }
+      bool hasTable = false;
+      int rc = SQLITE_OK;
+      QuickCheck(probe, out, &rc);
+      // A write cut short before the file was in write-ahead mode leaves a hot rollback journal, which
+      // only a connection that may write rolls back: a read-only one refuses the file for good.
+      if (rc == SQLITE_READONLY_ROLLBACK && attempt == 0) {
+        probe.Close();
+        out = Outcome{};
+        if (RollBackHotJournal(path)) {
+          out.journalRolledBack = true;
+          continue;
+        }
+        out.status = Status::Unreadable;
+        out.reason = "a write cut short left a journal that could not be rolled back";
+        return out;
+      }
+      if (out.status != Status::Ok) return out;
+      if (CheckSchema(probe, out, hasTable), out.status != Status::Ok) return out;
+      break;
     }
-    bool hasTable = false;
-    if (QuickCheck(probe, out), out.status != Status::Ok) return out;
-    if (CheckSchema(probe, out, hasTable), out.status != Status::Ok) return out;
   }
 
   if (const int rc = db_.Open(path); rc != SQLITE_OK) {
@@ -74,6 +95,8 @@ PrefsFile::Outcome PrefsFile::Open(const std::string& path) {
     } else {
       tableExists_ = true;
       upsert_ = SqliteStatement(db_.get(), "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
+      // Made on the first row set aside only, so a save without one keeps the one table it always had.
+      aside_ = SqliteStatement();
       clear_ = SqliteStatement(db_.get(), "DELETE FROM prefs");
       if (!upsert_.ok() || !clear_.ok()) {
         out.writable = false;
@@ -86,10 +109,19 @@ PrefsFile::Outcome PrefsFile::Open(const std::string& path) {
   return out;
 }
 
-void PrefsFile::QuickCheck(const SqliteConnection& db, Outcome& out) {
+bool PrefsFile::RollBackHotJournal(const std::string& path) {
+  SqliteConnection db;
+  if (db.Open(path) != SQLITE_OK) return false;
+  // Any read takes the shared lock, and taking it rolls the journal back.
+  SqliteStatement read(db.get(), "SELECT count(*) FROM sqlite_master");
+  return read.ok() && sqlite3_step(read.get()) == SQLITE_ROW;
+}
+
+void PrefsFile::QuickCheck(const SqliteConnection& db, Outcome& out, int* rcOut) {
   // A damaged page anywhere (not only in the rows read later) would fail a later write; find it now.
   SqliteStatement check(db.get(), "PRAGMA quick_check");
   const int rc = check.ok() ? sqlite3_step(check.get()) : check.rc();
+  if (rcOut) *rcOut = rc;
   if (rc != SQLITE_ROW) {
     out.status = Classify(rc);
     out.reason = db.Message();
@@ -188,7 +220,10 @@ void PrefsFile::Load(Outcome& out) {
     } else {
       problem = "unknown kind " + std::to_string(kind);
     }
-    if (!problem.empty()) out.skipped.push_back("'" + key + "': " + problem);
+    if (!problem.empty()) {
+      out.skipped.push_back("'" + key + "': " + problem);
+      out.skippedRows.push_back({key, problem});
+    }
   }
   if (rc != SQLITE_DONE) {
     out.status = Classify(rc);
@@ -200,10 +235,11 @@ void PrefsFile::Load(Outcome& out) {
 void PrefsFile::Close() {
   upsert_ = SqliteStatement();
   clear_ = SqliteStatement();
+  aside_ = SqliteStatement();
   db_.Close();
 }
 
-std::string PrefsFile::Write(bool clearFirst, const std::vector<Change>& changes) {
+std::string PrefsFile::Write(bool clearFirst, const std::vector<Change>& changes, const std::vector<Aside>& asides) {
   if (!db_.get() || !upsert_.ok()) return "the file is not open for writing";
   auto fail = [&] {
     std::string why = db_.Message();
@@ -213,6 +249,22 @@ std::string PrefsFile::Write(bool clearFirst, const std::vector<Change>& changes
   // IMMEDIATE takes the write lock up front, so a busy file fails here and not halfway through. There
   // is no busy timeout on purpose: a frame never waits for a lock; the next frame simply tries again.
   if (db_.Exec("BEGIN IMMEDIATE") != SQLITE_OK) return fail();
+  if (!asides.empty() && !aside_.ok()) {
+    if (db_.Exec(kCreateRejected) != SQLITE_OK) return fail();
+    aside_ = SqliteStatement(db_.get(),
+                             "INSERT INTO rejected(key, kind, value, reason, time) SELECT key, kind, value, ?2, "
+                             "datetime('now', 'localtime') FROM prefs WHERE key = ?1");
+    if (!aside_.ok()) return fail();
+  }
+  for (const Aside& a : asides) {
+    sqlite3_stmt* st = aside_.get();
+    sqlite3_bind_text(st, 1, a.key.data(), int(a.key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(st, 2, a.reason.data(), int(a.reason.size()), SQLITE_STATIC);
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) return fail();
+  }
   if (clearFirst) {
     const int rc = sqlite3_step(clear_.get());
     sqlite3_reset(clear_.get());

@@ -18,13 +18,20 @@ class PrefsFile {
     Unreadable,  // could not be read for a reason that says nothing about the content (locked,
                  // permissions, I/O): the file must be left alone
   };
+  struct Aside {
+    std::string key;
+    std::string reason;
+  };
+
   struct Outcome {
     Status status = Status::Ok;
     std::string reason;  // why not Ok
     std::vector<std::pair<std::string, PrefsValue>> entries;
     std::vector<std::string> skipped;  // rows whose value does not fit their kind, described
+    std::vector<Aside> skippedRows;    // the same rows: key and what is wrong
     bool writable = true;
     std::string notWritableReason;
+    bool journalRolledBack = false;  // a write cut short was undone before the file was read
   };
 
   struct Change {
@@ -38,19 +45,22 @@ class PrefsFile {
   Outcome Open(const std::string& path);
   void Close();
 
-  // One transaction: everything or nothing. Empty on success, else what went wrong.
-  std::string Write(bool clearFirst, const std::vector<Change>& changes);
+  // One transaction: the asides copied first, then the changes; everything or nothing. Empty on
+  // success, else what went wrong.
+  std::string Write(bool clearFirst, const std::vector<Change>& changes, const std::vector<Aside>& asides = {});
 
  private:
   // Each fills out.status and out.reason when the file is not usable.
   static Status Classify(int rc);
-  static void QuickCheck(const SqliteConnection& db, Outcome& out);
+  static void QuickCheck(const SqliteConnection& db, Outcome& out, int* rc = nullptr);
+  static bool RollBackHotJournal(const std::string& path);
   static void CheckSchema(const SqliteConnection& db, Outcome& out, bool& hasTable);
   void Load(Outcome& out);
 
   SqliteConnection db_;
   SqliteStatement upsert_;
   SqliteStatement clear_;
+  SqliteStatement aside_;
   bool tableExists_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/prefs/PrefsFile.h"
 #include "platform/prefs/PrefsValue.h"
 #include "platform/prefs/SaveFileBackup.h"
+#include "platform/prefs/SaveLock.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -27,6 +28,11 @@ struct Entry {
 
 // A file with many damaged rows should not bury the log; the first few tell the story.
 constexpr std::size_t kMaxSkippedLines = 5;
+// A store that cannot write tries to open its file for writing again this often (in commits, about
+// two seconds of play): a folder made writable again, space freed, a file unlocked.
+constexpr int kReopenEveryCommits = 120;
+// Failed commits in a row before the player is told: a moment's lock by another program is no news.
+constexpr int kNoticeAfterFailedCommits = 120;
 
 }  // namespace
 
@@ -37,8 +43,18 @@ struct PrefsStore::Impl {
   bool writable = false;
   bool failureLogged = false;  // one error per stretch of failed commits
   bool clearPending = false;   // DeleteAll since the last Commit
+  // Memory holds what the file holds (or there was no file), so writing the changes later loses
+  // nothing; false when the file could not be read, and writing would replace it with defaults.
+  bool mayWriteLater = false;
+  int failedCommits = 0;       // in a row
+  int commitsSinceReopen = 0;
+  std::string trouble;         // why nothing reaches the file, for the player; empty when all is well
+  bool troubleUntold = false;
+  bool inUse = false;
+  SaveLock lock;
   std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> values;
   std::vector<std::string> dirty;  // keys changed since the last Commit, each once
+  std::vector<PrefsFile::Aside> asides;  // rows to copy to the rejected table at the next Commit
 
   template <std::size_t Kind, class T>
   void Set(std::string_view key, T&& v) {
@@ -65,18 +81,30 @@ struct PrefsStore::Impl {
     for (const std::string& key : dirty)
       if (auto it = values.find(key); it != values.end()) it->second.dirty = false;
     dirty.clear();
+    asides.clear();
     clearPending = false;
   }
 
   void Reset() {
     file.Close();
+    lock.Release();  // after SQLite let go of the file
     path.clear();
-    fileOpen = writable = failureLogged = clearPending = false;
+    fileOpen = writable = failureLogged = clearPending = mayWriteLater = inUse = troubleUntold = false;
+    failedCommits = commitsSinceReopen = 0;
+    trouble.clear();
     values.clear();
     dirty.clear();
+    asides.clear();
+  }
+
+  void Trouble(std::string why, bool writeLater) {
+    trouble = std::move(why);
+    troubleUntold = true;
+    mayWriteLater = writeLater;
   }
 
   bool Attach(const PrefsFile::Outcome& outcome);
+  void TryReopenForWriting();
 };
 
 PrefsStore::PrefsStore() : impl_(std::make_unique<Impl>()) {
@@ -94,18 +122,41 @@ PrefsStore& PrefsStore::Instance() {
 
 bool PrefsStore::Impl::Attach(const PrefsFile::Outcome& outcome) {
   for (const auto& [key, value] : outcome.entries) values.emplace(key, Entry{value});
+  for (const PrefsFile::Aside& row : outcome.skippedRows) asides.push_back(row);
   for (std::size_t i = 0; i < outcome.skipped.size() && i < kMaxSkippedLines; ++i)
     log::Error("PrefsStore::Open: ignoring the entry " + outcome.skipped[i] + " in '" + path +
                "'; the game uses its default");
   if (outcome.skipped.size() > kMaxSkippedLines)
     log::Error("PrefsStore::Open: ignoring " + std::to_string(outcome.skipped.size() - kMaxSkippedLines) +
                " more entries of '" + path + "' that do not fit their kind");
+  if (outcome.journalRolledBack)
+    log::Warning("PrefsStore::Open: '" + path + "' held a write cut short by a crash; it was undone and the save is read as it was before");
   fileOpen = true;
   writable = outcome.writable;
-  if (!writable)
+  if (!writable) {
     log::Error("PrefsStore::Open: cannot write '" + path + "' (" + outcome.notWritableReason +
-               "); changes stay in memory this session");
+               "); changes stay in memory and writing is retried");
+    Trouble(outcome.notWritableReason, true);
+  }
   return true;
+}
+
+void PrefsStore::Impl::TryReopenForWriting() {
+  std::error_code ec;
+  if (const fs::path folder = fs::path(path).parent_path(); !folder.empty()) fs::create_directories(folder, ec);
+  if (!lock.Held() && lock.Acquire(path) == SaveLock::Result::InUse) {
+    log::Error("PrefsStore::Commit: '" + path + "' is now in use by another running game; this one leaves it alone");
+    inUse = true;
+    return;
+  }
+  // Only the writer is wanted: memory already holds what the file held, plus this session's changes.
+  const PrefsFile::Outcome outcome = file.Open(path);
+  if (outcome.status == PrefsFile::Status::Ok && outcome.writable) {
+    fileOpen = writable = true;
+    log::Warning("PrefsStore::Commit: '" + path + "' can be written again");
+    return;
+  }
+  file.Close();
 }
 
 bool PrefsStore::Open(const std::string& requested) {
@@ -119,12 +170,19 @@ bool PrefsStore::Open(const std::string& requested) {
     fs::create_directories(folder, ec);
     if (ec) {
       log::Error("PrefsStore::Open: cannot create the folder '" + folder.string() + "' (" + ec.message() +
-                 "); preferences stay in memory this session");
+                 "); preferences stay in memory and writing is retried");
+      s.Trouble("cannot create the folder '" + folder.string() + "'", true);
       return false;
     }
   }
   if (const auto st = fs::status(path, ec); fs::exists(st) && !fs::is_regular_file(st)) {
     log::Error("PrefsStore::Open: '" + path + "' is not a file; preferences stay in memory this session");
+    s.Trouble("'" + path + "' is not a file", false);
+    return false;
+  }
+  if (s.lock.Acquire(path) == SaveLock::Result::InUse) {
+    log::Error("PrefsStore::Open: '" + path + "' is in use by another running game; this one leaves it alone");
+    s.inUse = true;
     return false;
   }
 
@@ -136,6 +194,7 @@ bool PrefsStore::Open(const std::string& requested) {
     if (outcome.status == PrefsFile::Status::Unreadable || round == 1) {
       log::Error("PrefsStore::Open: cannot open '" + path + "' (" + outcome.reason +
                  "); the file is left as it is and preferences stay in memory this session");
+      s.Trouble(outcome.reason, false);
       return false;
     }
     const SaveFileBackup backup = SaveFileBackup::MoveAside(path);
@@ -143,6 +202,13 @@ bool PrefsStore::Open(const std::string& requested) {
       log::Error("PrefsStore::Open: '" + path + "' is not a preference database (" + outcome.reason +
                  ") and could not be moved aside (" + backup.error +
                  "); the file is left as it is and preferences stay in memory this session");
+      s.Trouble("the save is damaged and could not be moved aside", false);
+      return false;
+    }
+    // The lock went with the file moved aside; the new file is the one to hold.
+    if (s.lock.Acquire(path) == SaveLock::Result::InUse) {
+      log::Error("PrefsStore::Open: '" + path + "' is in use by another running game; this one leaves it alone");
+      s.inUse = true;
       return false;
     }
     log::Error("PrefsStore::Open: '" + path + "' is not a preference database (" + outcome.reason +
@@ -152,11 +218,23 @@ bool PrefsStore::Open(const std::string& requested) {
 }
 
 void PrefsStore::Close() {
-  if (impl_->fileOpen) Commit();
-  impl_->Reset();
+  Impl& s = *impl_;
+  if (s.fileOpen || s.mayWriteLater) {
+    if (!s.writable) s.commitsSinceReopen = kReopenEveryCommits - 1;  // a last try on the way out
+    Commit();
+  }
+  s.Reset();
 }
 
 bool PrefsStore::IsOpen() const { return impl_->fileOpen; }
+
+bool PrefsStore::InUse() const { return impl_->inUse; }
+
+std::string PrefsStore::TakeWriteTrouble() {
+  if (!impl_->troubleUntold) return {};
+  impl_->troubleUntold = false;
+  return impl_->trouble;
+}
 
 int PrefsStore::GetInt(std::string_view key, int def) const {
   const int* v = impl_->Get<0>(key);
@@ -175,6 +253,17 @@ std::string PrefsStore::GetString(std::string_view key, std::string def) const {
 
 bool PrefsStore::HasKey(std::string_view key) const { return impl_->values.find(key) != impl_->values.end(); }
 
+PrefsKind PrefsStore::KindOf(std::string_view key) const {
+  auto it = impl_->values.find(key);
+  return it == impl_->values.end() ? PrefsKind::None : static_cast<PrefsKind>(it->second.value.index());
+}
+
+void PrefsStore::SetAside(std::string_view key, std::string_view reason) {
+  for (const PrefsFile::Aside& a : impl_->asides)
+    if (a.key == key) return;
+  impl_->asides.push_back({std::string(key), std::string(reason)});
+}
+
 void PrefsStore::SetInt(std::string_view key, int v) { impl_->Set<0>(key, v); }
 
 void PrefsStore::SetFloat(std::string_view key, float v) { impl_->Set<1>(key, v); }
@@ -189,26 +278,43 @@ void PrefsStore::DeleteAll() {
 
 void PrefsStore::Commit() {
   Impl& s = *impl_;
-  if (s.dirty.empty() && !s.clearPending) return;
-  if (!s.fileOpen || !s.writable) {
-    s.MarkClean();  // nowhere to write; the values live on in memory
+  if (s.dirty.empty() && !s.clearPending && s.asides.empty()) return;
+  if (s.inUse) {
+    s.MarkClean();  // another game owns the file: this one never writes
     return;
+  }
+  if (!s.fileOpen || !s.writable) {
+    if (!s.mayWriteLater) {
+      s.MarkClean();  // the file could not be read: writing now would put defaults over the player's save
+      return;
+    }
+    if (++s.commitsSinceReopen < kReopenEveryCommits) return;  // changes stay pending
+    s.commitsSinceReopen = 0;
+    if (s.fileOpen) s.file.Close();
+    s.fileOpen = s.writable = false;
+    s.TryReopenForWriting();
+    if (s.inUse) s.MarkClean();
+    if (!s.writable) return;
   }
   std::vector<PrefsFile::Change> changes;
   changes.reserve(s.dirty.size());
   for (const std::string& key : s.dirty)
     if (auto it = s.values.find(key); it != s.values.end()) changes.push_back({&it->first, &it->second.value});
 
-  if (std::string error = s.file.Write(s.clearPending, changes); !error.empty()) {
+  if (std::string error = s.file.Write(s.clearPending, changes, s.asides); !error.empty()) {
     // Keep everything pending: the next frame tries again, and nothing the player did is lost.
     if (!s.failureLogged)
       log::Error("PrefsStore::Commit: cannot write '" + s.path + "' (" + error +
                  "); changes stay in memory and are retried every frame");
     s.failureLogged = true;
+    if (++s.failedCommits == kNoticeAfterFailedCommits) s.Trouble(error, true);
     return;
   }
   if (s.failureLogged) log::Info("PrefsStore::Commit: '" + s.path + "' is written again");
   s.failureLogged = false;
+  s.failedCommits = 0;
+  s.trouble.clear();
+  s.troubleUntold = false;
   s.MarkClean();
 }
 

@@ -41,13 +41,17 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint) {
     ui::WalkCanvas(
         *canvas,
         [&](Graphic* g, const ui::GroupState& state) {
-          if (!g->raycastTarget || !state.blocksRaycasts || !state.Shows(screenPoint)) return;
-          if (RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), screenPoint, camera))
+          if (!g->raycastTarget || !state.blocksRaycasts) return;
+          // A row scrolled out of its list's viewport is not there for the pointer.
+          if (RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), screenPoint, camera) &&
+              UiScreenRects::InsideClip(g->rectTransform(), camera, screenPoint))
             hits.push_back({g, canvas, nullptr});
         },
-        [&](ScrollRect* scroll, RectTransform*, const ui::GroupState& state) {
-          // The state already holds the viewport's own rectangle as its clip.
-          if (state.blocksRaycasts && state.Shows(screenPoint)) hits.push_back({nullptr, canvas, scroll});
+        [&](ScrollRect* scroll, RectTransform* view, const ui::GroupState& state) {
+          // The viewport takes the pointer anywhere inside it, rows or not.
+          if (state.blocksRaycasts && RectTransformUtility::RectangleContainsScreenPoint(view, screenPoint, camera) &&
+              UiScreenRects::InsideClip(view, camera, screenPoint))
+            hits.push_back({nullptr, canvas, scroll});
         });
   }
   // Drawn last is on top.

@@ -1,6 +1,5 @@
 #include "platform/resources.h"
 #include "platform/ui.h"
-#include "platform/ui/UiWalk.h"
 
 namespace engine {
 
@@ -161,21 +160,16 @@ Rect RectTransformUtility::ScreenRect(RectTransform* rect) {
   if (!rect || !rect->node()) return {};
   rect->SyncChain();
   Canvas* canvas = RootCanvasOf(rect->node());
-  return ui::ScreenBounds(rect, canvas ? canvas->EventCamera() : nullptr);
+  return UiScreenRects::Of(rect, canvas ? canvas->EventCamera() : nullptr);
 }
 
 Rect RectTransformUtility::VisibleScreenRect(RectTransform* rect) {
   if (!rect || !rect->node()) return {};
-  Rect visible = ScreenRect(rect);
+  rect->SyncChain();
   Canvas* canvas = RootCanvasOf(rect->node());
-  if (canvas && canvas->renderMode == RenderMode::WorldSpace) return visible;
-  // The same viewports the drawing walk clips to (UiWalk.h), nearest first.
-  for (Node* n = rect->node()->parent(); n; n = n->parent())
-    if (auto* scroll = n->GetComponent<ScrollRect>(); scroll && scroll->enabled()) {
-      RectTransform* view = scroll->viewport ? scroll->viewport : n->GetComponent<RectTransform>();
-      if (view) visible = ui::Intersect(visible, ui::ScreenBounds(view, canvas ? canvas->EventCamera() : nullptr));
-    }
-  return ui::Intersect(visible, Rect{0, 0, float(Screen::width()), float(Screen::height())});
+  Rect visible;
+  if (!UiScreenRects::Visible(rect, canvas ? canvas->EventCamera() : nullptr, visible)) return {};
+  return visible;
 }
 
 // Every UI type registers here. The engine library is linked piecewise, and a type named only in

@@ -1,8 +1,9 @@
 #pragma once
 // Visits a canvas's graphics in drawing order (tree order), with what the canvas groups and scroll
 // areas above each one say: the opacity they multiply in, whether they let the pointer through, and
-// the screen rectangle a scroll area's viewport clips them to. Drawing, hit testing and anything
-// that reports what the player sees walk the tree here, so they agree on what is visible.
+// the screen rectangle a scroll area's viewport clips them to. The clip follows UiScreenRects' rule
+// (what lies inside an enabled scroll area's viewport, the viewport itself and the area's own frame
+// not), so what is drawn, what the pointer hits and what the UI dump reports agree.
 #include <algorithm>
 
 #include "platform/ui.h"
@@ -15,21 +16,10 @@ struct GroupState {
   // Screen pixels (origin bottom left) outside which nothing below a scroll area's viewport shows.
   bool clipped = false;
   Rect clip;
+  // A scroll area above names its viewport; the viewport's children are clipped to it.
+  const RectTransform* pendingView = nullptr;
   bool Shows(glm::vec2 screenPoint) const { return !clipped || clip.Contains(screenPoint); }
 };
-
-// A rectangle's bounds on the screen through a canvas's camera (nullptr: overlay pixels).
-inline Rect ScreenBounds(RectTransform* rect, const Camera* camera) {
-  glm::vec3 corners[4];
-  rect->GetWorldCorners(corners);
-  glm::vec2 lo(1e30f), hi(-1e30f);
-  for (const glm::vec3& c : corners) {
-    const glm::vec2 p = RectTransformUtility::WorldToScreenPoint(camera, c);
-    lo = glm::min(lo, p);
-    hi = glm::max(hi, p);
-  }
-  return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
 
 inline Rect Intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
@@ -55,14 +45,19 @@ void WalkTree(Node* node, GroupState state, const WalkContext& ctx, OnGraphic& o
   for (const auto& c : node->components())
     if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->enabled() && !graphic->IsDestroyPending())
       onGraphic(graphic, state);
+  RectTransform* own = node->GetComponent<RectTransform>();
   if (auto* scroll = node->GetComponent<ScrollRect>(); scroll && scroll->enabled() && ctx.screen) {
-    RectTransform* view = scroll->viewport ? scroll->viewport : node->GetComponent<RectTransform>();
+    RectTransform* view = scroll->viewport ? scroll->viewport : own;
     if (view) {
-      const Rect bounds = ScreenBounds(view, ctx.camera);
-      state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
-      state.clipped = true;
       onScrollView(scroll, view, state);
+      state.pendingView = view;
     }
+  }
+  if (own && own == state.pendingView) {
+    const Rect bounds = UiScreenRects::Of(own, ctx.camera);
+    state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
+    state.clipped = true;
+    state.pendingView = nullptr;
   }
   for (std::size_t i = 0; i < node->childCount(); ++i) WalkTree(node->child(i), state, ctx, onGraphic, onScrollView);
 }

@@ -164,8 +164,8 @@ TEST_F(SaveDataTest, StoredValuesThatDoNotFitTheirType) {
   LocalSave::SetString("ticks", "12abc");
   LocalSave::SetString("gold", "lots");
   LocalSave::SetString("step", "walk");  // names are case-sensitive
-  LocalSave::SetString("asInt", "5");     // a string under an int key: the store's kind decides
   LocalSave::SetString("wide", "4294967301");  // a number the enumeration cannot hold (it would wrap to 5)
+  LocalSave::SetFloat("count", 2.5f);          // no whole number
   file.Commit();
 
   LogCapture logs;
@@ -173,24 +173,24 @@ TEST_F(SaveDataTest, StoredValuesThatDoNotFitTheirType) {
   SaveLongData ticks("ticks", 7);
   SaveDoubleData gold("gold", 1.5);
   SaveEnumData<Step> step("step", Step::Walk);
-  SaveIntData asInt("asInt", 3);
   SaveEnumData<Step> wide("wide", Step::Walk);
+  SaveIntData count("count", 3);
   EXPECT_FALSE(flag.Data());  // any integer but 1 reads as false
   EXPECT_EQ(ticks.Data(), 7);
   EXPECT_EQ(gold.Data(), 1.5);
   EXPECT_EQ(step.Data(), Step::Walk);
-  EXPECT_EQ(asInt.Data(), 3);
   EXPECT_EQ(wide.Data(), Step::Walk);
+  EXPECT_EQ(count.Data(), 3);
   EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "[wide]:枚举转换发送错误 stringValue:4294967301"));
-  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "[ticks]:stored text is not a whole number: \"12abc\""));
-  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "[gold]:stored text is not a number: \"lots\""));
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "[ticks]:stored a text \"12abc\" cannot be read as a whole number"));
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "[gold]:stored a text \"lots\" cannot be read as a number"));
   EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "[step]:枚举转换发送错误 stringValue:walk"));
-  EXPECT_EQ(logs.Count(engine::log::Level::Error), 4);
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "[count]:stored a float 2.5 cannot be read as a whole number"));
+  EXPECT_EQ(logs.Count(engine::log::Level::Error), 5);
 
-  // The bad texts stay in the file until each value is next written.
+  // The rows that cannot be read are kept aside, before their keys are written again.
   Frame();
-  EXPECT_EQ(file.Rows()["ticks"], (Row{2, "12abc"}));
-  EXPECT_EQ(file.Rows()["gold"], (Row{2, "lots"}));
+  EXPECT_EQ(file.Sql("SELECT key || '=' || value FROM rejected ORDER BY key;"), "count=2.5\ngold=lots\nstep=walk\nticks=12abc\nwide=4294967301\n");
   ticks.SetValue(8);
   gold.SetValue(2);
   step.SetValue(Step::Unlock);
@@ -199,6 +199,33 @@ TEST_F(SaveDataTest, StoredValuesThatDoNotFitTheirType) {
   EXPECT_EQ(rows["ticks"], (Row{2, "8"}));
   EXPECT_EQ(rows["gold"], (Row{2, "2"}));
   EXPECT_EQ(rows["step"], (Row{2, "Unlock"}));
+  EXPECT_EQ(file.Sql("SELECT count(*) FROM rejected WHERE time LIKE '____-__-__ __:__:__';"), "5\n");
+}
+
+// Gold stored as an integer read as the default without a word, and was overwritten at the next change.
+TEST_F(SaveDataTest, AnotherKindThatConvertsWithoutLossIsReadAndLoggedWithItsKey) {
+  LocalSave::SetInt("Player_Gold_World_1", 10000);
+  LocalSave::SetString("Player_Diamond_World_1", "25");
+  LocalSave::SetInt("SaveLastLoginTime", 77);
+  LocalSave::SetFloat("level", 4.0f);
+  LocalSave::SetString("isSound", "1");
+  LocalSave::SetInt("speed", 3);
+  LocalSave::SetInt("name", 12);
+  LocalSave::SetInt("step", 1);
+  file.Commit();
+  LogCapture logs;
+  EXPECT_EQ(SaveDoubleData("Player_Gold_World_1", 0).Data(), 10000);
+  EXPECT_EQ(SaveIntData("Player_Diamond_World_1", 0).Data(), 25);
+  EXPECT_EQ(SaveLongData("SaveLastLoginTime", 0).Data(), 77);
+  EXPECT_EQ(SaveIntData("level", 1).Data(), 4);
+  EXPECT_TRUE(SaveBoolData("isSound", false).Data());
+  EXPECT_EQ(SaveFloatData("speed", 0).Data(), 3.0f);
+  EXPECT_EQ(SaveString("name", "").Data(), "12");
+  EXPECT_EQ(SaveEnumData<Step>("step", Step::None).Data(), static_cast<Step>(1));
+  EXPECT_EQ(logs.Count(engine::log::Level::Error), 0);
+  EXPECT_EQ(logs.Count(engine::log::Level::Warning), 8);
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "[Player_Gold_World_1]:stored as an integer 10000; read as 10000"));
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "[Player_Diamond_World_1]:stored as a text \"25\"; read as 25"));
 }
 
 TEST_F(SaveDataTest, ResetAllDataReturnsEveryValueToItsDefault) {

@@ -163,4 +163,29 @@ TEST_F(OffLineManagerTest, ADamagedMomentOffersNothingAndIsReplaced) {
   EXPECT_EQ(m.SaveLastLoginTime.Data(), now);
 }
 
+TEST_F(OffLineManagerTest, TheClockPutBackAndForwardAgainPaysNothingAndAFarAheadMomentGivesWayAfterADay) {
+  constexpr std::int64_t kDay = 86400 * kSecond;
+  OffLineManager& m = Manager();
+  m.RefreshNowTime();
+  for (int i = 0; i < 7; ++i) {
+    Clock::SetFixedTicks(now - kDay);  // back a day: the moment stays where it was
+    m.CheckOfflineInfo();
+    m.RefreshNowTime();
+    Clock::SetFixedTicks(now);  // and forward again
+    m.CheckOfflineInfo();
+    m.RefreshNowTime();
+  }
+  EXPECT_TRUE(offers.shown.empty());
+
+  // Ten years ahead, then put right: no absence counts for a day, then they count again.
+  Clock::SetFixedTicks(now + 3650 * kDay);
+  m.RefreshNowTime();
+  Clock::SetFixedTicks(now);
+  m.RefreshNowTime();
+  EXPECT_EQ(m.SaveLastLoginTime.Data(), now + kDay);
+  Clock::SetFixedTicks(now + kDay + 120 * kSecond);
+  m.CheckOfflineInfo();
+  EXPECT_EQ(offers.shown, std::vector<std::int64_t>{120});
+}
+
 }  // namespace

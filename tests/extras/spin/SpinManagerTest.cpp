@@ -64,6 +64,32 @@ TEST_F(SpinManagerTest, TheCountRefillsOnlyAtTheFirstStartOfANewLocalDay) {
   EXPECT_EQ(Spin().AdPlayCountData(), 0);
 }
 
+// Seven toggles of the clock by a day gave 70 spins; a count of 2147483647 loaded as it was.
+TEST_F(SpinManagerTest, ClockTogglesRefillNothingAndASavedCountStaysWithinTheDay) {
+  UseSpins(SpinManager::maxCount);
+  Advance(86400);
+  NextRun();  // the first start on a later day refills, as a real day would
+  int spins = Spin().AdPlayCountData();
+  UseSpins(SpinManager::maxCount);
+  for (int i = 0; i < 7; ++i) {
+    Advance(-86400);
+    NextRun();
+    spins += Spin().AdPlayCountData();
+    UseSpins(SpinManager::maxCount);
+    Advance(86400);
+    NextRun();
+    spins += Spin().AdPlayCountData();
+    UseSpins(SpinManager::maxCount);
+  }
+  EXPECT_EQ(spins, SpinManager::maxCount);
+
+  engine::PrefsStore::Instance().SetInt("adPlayCountData", 2147483647);
+  LogCapture logs;
+  NextRun();
+  EXPECT_EQ(Spin().AdPlayCountData(), SpinManager::maxCount);
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "[adPlayCountData]:saved value 2147483647 is out of range (0 to 10)"));
+}
+
 TEST_F(SpinManagerTest, AdSpinsLandEvenlyOnTheFirstFiveSegmentsAndReplayWithTheSeed) {
   engine::Random::Seed(42);
   std::array<int, 7> hits{};

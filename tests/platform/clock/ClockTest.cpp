@@ -73,6 +73,19 @@ TEST_F(ClockTest, FixedTimeAndOffsetMoveNow) {
   EXPECT_GT(Clock::NowTicks(), Clock::FromLocalDateTime({2020, 1, 1, 0, 0, 0}));
 }
 
+// An offset beyond the tick range once overflowed the tick count and wrapped to year 1.
+TEST_F(ClockTest, AHugeOffsetStopsAtTheEdgeOfTheRangeInsteadOfWrapping) {
+  Clock::SetFixedTicks(Clock::FromLocalDateTime({2024, 5, 6, 7, 8, 9}));
+  for (double offset : {9.3e11, 1e300}) {
+    Clock::SetOffsetSeconds(offset);
+    EXPECT_EQ(Clock::NowTicks(), Clock::kMaxTicks) << offset;
+    Clock::SetOffsetSeconds(-offset);
+    EXPECT_EQ(Clock::NowTicks(), 0) << offset;
+  }
+  Clock::SetOffsetSeconds(0);
+  Clock::SetFixedTicks(std::nullopt);
+}
+
 // The real clock must give local ticks, not UTC: saved buffs and daily resets are in local time.
 TEST_F(ClockTest, RealClockFollowsTheLocalZone) {
   const char* old = std::getenv("TZ");

@@ -287,6 +287,36 @@ TEST_F(PrefsStoreTest, ASaveLeftByAKilledGameKeepsItsLastFrames) {
   EXPECT_EQ(logs.lines().size(), 0u);
 }
 
+// A kill during a write made before the file was in write-ahead mode leaves a hot rollback journal;
+// the read-only first look could not roll it back, so the store stayed in memory on every launch.
+TEST_F(PrefsStoreTest, AHotJournalLeftByAKillIsRolledBackAndTheStoreWritesAgain) {
+  const fs::path source = dir_ / "source.sqlite3";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(source.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA cache_size=1;"
+                         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+                         "INSERT INTO prefs VALUES('Player_Diamond_World_1', 0, 42);"
+                         "BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+                         " INSERT INTO prefs SELECT 'k' || i, 2, printf('%.100c', 'x') FROM n;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  // The files as a kill in the middle of that transaction leaves them.
+  fs::copy_file(source, path_);
+  fs::copy_file(source.string() + "-journal", path_.string() + "-journal");
+  sqlite3_close(db);
+
+  LogCapture logs;
+  ASSERT_TRUE(store_.Open(path_.string()));
+  EXPECT_EQ(store_.GetInt("Player_Diamond_World_1"), 42);
+  EXPECT_FALSE(store_.HasKey("k1"));
+  EXPECT_EQ(logs.Count(Level::Error), 0);
+  EXPECT_TRUE(logs.Contains(Level::Warning, "cut short"));
+  store_.SetInt("Player_Diamond_World_1", 43);
+  store_.Commit();
+  EXPECT_EQ(Reader(path_).One("SELECT value FROM prefs WHERE key = 'Player_Diamond_World_1'"), "43");
+}
+
 TEST_F(PrefsStoreTest, EntriesThatDoNotFitTheirKindAreSkippedNotFatal) {
   MakeDatabase(path_,
                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
@@ -383,6 +413,60 @@ TEST_F(PrefsStoreTest, AFailedCommitKeepsTheChangesAndRetries) {
   EXPECT_EQ(logs.Count(Level::Error), 1);
   EXPECT_EQ(other.Column("SELECT key || '=' || value FROM prefs ORDER BY key"),
             (std::vector<std::string>{"gold=1", "name=Ann"}));
+}
+
+// Two games on one save overwrote each other's progress.
+TEST_F(PrefsStoreTest, ASecondStoreOnASaveInUseNeverWritesIt) {
+  ASSERT_TRUE(store_.Open(path_.string()));
+  store_.SetInt("Player_Diamond_World_1", 10);
+  store_.Commit();
+  {
+    LogCapture logs;
+    PrefsStore second;
+    EXPECT_FALSE(second.Open(path_.string()));
+    EXPECT_TRUE(second.InUse());
+    EXPECT_TRUE(logs.Contains(Level::Error, "in use by another running game"));
+    second.SetInt("Player_Diamond_World_1", 99);
+    second.Commit();
+  }
+  EXPECT_EQ(Reader(path_).One("SELECT value FROM prefs WHERE key = 'Player_Diamond_World_1'"), "10");
+  store_.Close();
+  PrefsStore third;  // free again once the first has closed
+  EXPECT_TRUE(third.Open(path_.string()));
+  EXPECT_FALSE(third.InUse());
+}
+
+// A store that cannot write once went on in memory without a word to the player and never tried again.
+TEST_F(PrefsStoreTest, AStoreThatCannotWriteSaysSoOnceAndWritesAsSoonAsItCan) {
+  WriteBytes(dir_ / "blocker", "x");
+  const fs::path p = dir_ / "blocker" / "prefs.sqlite3";
+  LogCapture logs;
+  EXPECT_FALSE(store_.Open(p.string()));
+  EXPECT_NE(store_.TakeWriteTrouble().find("cannot create the folder"), std::string::npos);
+  EXPECT_EQ(store_.TakeWriteTrouble(), "");
+  for (int frame = 0; frame < 200; ++frame) {
+    store_.SetInt("gold", frame);
+    store_.Commit();
+  }
+  fs::remove(dir_ / "blocker");
+  for (int frame = 0; frame < 120; ++frame) store_.Commit();
+  ASSERT_TRUE(fs::exists(p));
+  EXPECT_EQ(Reader(p).One("SELECT value FROM prefs WHERE key = 'gold'"), "199");
+  EXPECT_EQ(store_.TakeWriteTrouble(), "");
+
+  // Commits failing for about two seconds in a row are news too, once.
+  Reader other(p);
+  ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+  std::vector<std::string> told;
+  for (int frame = 0; frame < 300; ++frame) {
+    store_.SetInt("gold", 1000 + frame);
+    store_.Commit();
+    if (std::string why = store_.TakeWriteTrouble(); !why.empty()) told.push_back(why);
+  }
+  EXPECT_EQ(told.size(), 1u);
+  ASSERT_EQ(other.Exec("ROLLBACK"), SQLITE_OK);
+  store_.Commit();
+  EXPECT_EQ(other.One("SELECT value FROM prefs WHERE key = 'gold'"), "1299");
 }
 
 TEST(PrefsStorePathTest, DefaultPathFollowsTheDataHome) {
