@@ -1,5 +1,6 @@
 // The tidytown executable: command line, backend choice, the loop.
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -9,7 +10,9 @@
 #include "boot/GameStateMgr.h"
 #include "core/IFormService.h"
 #include "core/events/EventManager.h"
+#include "drive/DriveSession.h"
 #include "platform/ads.h"
+#include "platform/camera.h"
 #include "platform/audio.h"
 #include "platform/desktop.h"
 #include "platform/headless.h"
@@ -34,9 +37,28 @@ struct CommandLine {
   std::string ads = "watch";
   double adSeconds = 1.0;
   bool debugOverlay = false;
+  std::string size = "450x800";
+  int width = 450, height = 800;
+  drive::DriveOptions drive;
   std::string scene = "Town";
   int msaa = -1;  // -1: 4x, dropped when frames are slow
 };
+
+// "450x800" -> 450, 800; false for anything else.
+bool ParseSize(const std::string& text, int& w, int& h) {
+  const auto x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  try {
+    std::size_t used = 0;
+    w = std::stoi(text.substr(0, x), &used);
+    if (used != x) return false;
+    h = std::stoi(text.substr(x + 1), &used);
+    if (used != text.size() - x - 1) return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+  return w >= 64 && h >= 64 && w <= 16384 && h <= 16384;
+}
 
 // A scene by its name under assets/Scenes ("Town", "CutDemo"); letters, digits and '_' only, so a
 // name can never reach outside that folder.
@@ -74,14 +96,25 @@ int SaveInUse(const K537_Game::GameOptions& options) {
 
 int RunHeadless(const CommandLine& cl, const K537_Game::GameOptions& options) {
   engine::HeadlessBackend backend(cl.dt);
+  // Layout and hit testing need no picture: the headless screen has the size a window would.
+  engine::Screen::SetWindowSize(cl.width, cl.height);
   K537_Game::GameApp game(options, &backend);
   if (game.SaveInUse()) return SaveInUse(options);
   const EventAction<> overlay = ShowDebugOverlayInPlay(cl.debugOverlay);
-  // Without a limit a headless run would never end: two seconds reach the play state with room to spare.
+  drive::DriveSession drive(game.loop(), cl.drive, nullptr);
+  if (!drive.ok()) return 1;
   std::uint64_t frames = cl.frames;
   double seconds = cl.seconds;
-  if (!frames && seconds <= 0) seconds = 2;
-  std::uint64_t ran = game.loop().Run(frames, seconds);
+  std::uint64_t ran = 0;
+  if (!frames && seconds <= 0 && drive.hasScript()) {
+    // A script without a limit runs to its last action, and a moment more for that action's input.
+    while (!drive.scriptDone() && !drive.quitRequested() && game.loop().Run(1, 0) == 1) ++ran;
+    if (!drive.quitRequested()) ran += game.loop().Run(std::uint64_t(std::ceil(0.5 / cl.dt)), 0);
+  } else {
+    // Without a limit a headless run would never end: two seconds reach the play state with room to spare.
+    if (!frames && seconds <= 0) seconds = 2;
+    ran = game.loop().Run(frames, seconds);
+  }
   auto& states = K537_Game::GameStateMgr::Instance();
   std::printf("frames: %llu (%.3f s of game time at dt %.5f)\n", static_cast<unsigned long long>(ran),
               engine::Time::time(), cl.dt);
@@ -89,7 +122,7 @@ int RunHeadless(const CommandLine& cl, const K537_Game::GameOptions& options) {
   std::printf("state: %s (previous %s)\n", engine::EnumName(states.CurState()).c_str(),
               engine::EnumName(states.PreState()).c_str());
   std::printf("boot time: %.3f ms\n", states.BootSeconds() * 1000.0);
-  return 0;
+  return drive.Finish();
 }
 
 int RunDesktop(const CommandLine& cl, const K537_Game::GameOptions& options) {
@@ -97,6 +130,8 @@ int RunDesktop(const CommandLine& cl, const K537_Game::GameOptions& options) {
   if (game.SaveInUse()) return SaveInUse(options);
   const EventAction<> overlay = ShowDebugOverlayInPlay(cl.debugOverlay);
   engine::DesktopOptions desktop;
+  desktop.width = cl.width;
+  desktop.height = cl.height;
   if (cl.msaa >= 0) {
     desktop.msaaSamples = cl.msaa;
     desktop.adaptiveMsaa = false;
@@ -112,10 +147,18 @@ int RunDesktop(const CommandLine& cl, const K537_Game::GameOptions& options) {
   }
   if (auto device = engine::CreateMixerAudioDevice()) engine::Audio::SetDevice(std::move(device));
   game.loop().SetBackend(backend.get());
-  game.loop().Run(cl.screenshot.empty() ? cl.frames : 0, cl.seconds);
+  int code = 0;
+  {
+    engine::DesktopBackend* window = backend.get();
+    drive::DriveSession drive(game.loop(), cl.drive,
+                              [window](const std::string& path) { return window->SaveScreenshot(path); });
+    if (!drive.ok()) return 1;
+    game.loop().Run(cl.screenshot.empty() ? cl.frames : 0, cl.seconds);
+    code = drive.Finish();
+  }
   game.loop().SetBackend(nullptr);
   if (!cl.screenshot.empty()) std::printf("screenshot: %s (%s)\n", cl.screenshot.c_str(), backend->RendererName().c_str());
-  return 0;
+  return code;
 }
 
 }  // namespace
@@ -142,11 +185,24 @@ int main(int argc, char** argv) {
       });
   app.add_option("--ad-seconds", cl.adSeconds, "How long a simulated rewarded advertisement plays, in seconds")
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--size", cl.size, "Window size, and the layout size of a headless run, as WxH (default 450x800)")
+      ->check([](const std::string& v) {
+        int w = 0, h = 0;
+        return ParseSize(v, w, h) ? std::string() : "expected WxH, for example 450x800";
+      });
+  app.add_flag("--autoplay", cl.drive.autoplay,
+               "Let the bot play: it steers the hero and presses buttons as a player would");
+  app.add_option("--script", cl.drive.scriptPath,
+                 "Play the input actions of this file (one JSON object per line, see the README)");
+  app.add_option("--report", cl.drive.reportDir,
+                 "Write milestones.json, timeline.csv and report.html of the run into this folder");
+  app.add_option("--dump-ui", cl.drive.dumpUiPath, "Write every UI element's rectangle, text and state here at exit");
   app.add_option("--scene", cl.scene, "Scene to open from assets/Scenes (Town, CutDemo)")
       ->check([](const std::string& v) { return ValidSceneName(v) ? std::string() : "expected a scene name such as Town"; });
   app.add_option("--msaa", cl.msaa, "Anti-aliasing samples for the whole run: 0 (off) or 4; default 4, dropped when slow")
       ->check(CLI::IsMember({0, 4}));
   CLI11_PARSE(app, argc, argv);
+  ParseSize(cl.size, cl.width, cl.height);
 
   engine::log::SetVerbose(cl.verbose);
   engine::Ads::SetMode(engine::Ads::ParseMode(cl.ads).value_or(engine::AdsMode::Watch));

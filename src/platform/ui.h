@@ -454,6 +454,22 @@ class LayoutRebuilder {
 };
 
 // ---------------------------------------------------------------------------------------------
+// Where UI rectangles lie on the screen (pixels, origin bottom left, as input.h reports pointers).
+// Hit testing, the UI dump and anything that must agree with them ask here, so a part of a row
+// scrolled out of its list's viewport is neither hit nor reported as visible.
+class UiScreenRects {
+ public:
+  // The screen-aligned box around the rectangle's corners as the canvas's camera sees them
+  // (nullptr camera: an overlay canvas).
+  static Rect Of(RectTransform* rect, const Camera* camera);
+  // That box clipped by the viewport of every scroll area it scrolls in and by the screen; false
+  // when nothing of it is left.
+  static bool Visible(RectTransform* rect, const Camera* camera, Rect& visible);
+  // Whether a screen point falls inside the viewports that clip the rectangle (the screen aside).
+  static bool InsideClip(RectTransform* rect, const Camera* camera, glm::vec2 screenPoint);
+};
+
+// ---------------------------------------------------------------------------------------------
 // A graphic under a screen point, topmost first.
 struct RaycastResult {
   Graphic* graphic = nullptr;

@@ -30,6 +30,10 @@ void HireCollectingState::OnUpdateState() {
     waypointIndex = 0;
   }
   if (!waypoints.empty()) waypointIndex = hire->RefreshMovePos(waypoints, waypointIndex);
+  // The walk is over and the piece still lies there: the path ended short of it (it lies where the
+  // mesh does not reach, or behind something). Waiting for another carrier to take it could mean
+  // waiting for ever, so the worker goes for another piece.
+  if (waypointIndex >= static_cast<int>(waypoints.size())) PickTarget();
 }
 
 // Every new target gets a new path: the walk to the last one (or an empty answer from a world that

@@ -40,7 +40,9 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint) {
     const Camera* camera = canvas->EventCamera();
     ui::WalkGraphics(*canvas, [&](Graphic* g, const ui::GroupState& state) {
       if (!g->raycastTarget || !state.blocksRaycasts) return;
-      if (RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), screenPoint, camera))
+      // A row scrolled out of its list's viewport is not there for the pointer.
+      if (RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), screenPoint, camera) &&
+          UiScreenRects::InsideClip(g->rectTransform(), camera, screenPoint))
         hits.push_back({g, canvas});
     });
   }

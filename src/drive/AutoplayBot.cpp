@@ -1,0 +1,406 @@
+#include "drive/AutoplayBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/navigation.h"
+#include "platform/scene.h"
+
+namespace drive {
+
+namespace {
+
+// Forms that stay up during play and never need closing.
+bool IsHud(const std::string& form) {
+  static const char* kHud[] = {"UIMain", "UIPlayer", "UIEffect", "UIGoldEffect", "UIMessage", "UIFPS", "UILoading"};
+  for (const char* h : kHud)
+    if (form == h) return true;
+  return false;
+}
+
+bool EndsWith(const std::string& s, const std::string& suffix) {
+  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+
+constexpr double kSpinEvery = 150.0;      // seconds between looks at the wheel
+constexpr double kMatRest = 40.0;         // seconds before a house is visited again
+constexpr float kSteerRadius = 60.0f;     // pixels the finger is held from where it came down
+constexpr float kStuckDistance = 0.25f;
+constexpr double kStuckSeconds = 1.5;
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(engine::Scene& scene, InputDriver& input) : scene_(scene), input_(input) {}
+
+void AutoplayBot::Step(double now) {
+  if (now + 1e-9 < nextThink_) return;
+  nextThink_ = now + kThinkEvery;
+  const std::string before = activity_;
+  Think(now);
+  if (activity_ != before) engine::log::Info("AutoplayBot: " + activity_ + " at " + std::to_string(now));
+}
+
+bool AutoplayBot::TapButton(double now, const UiElement& e, double pause) {
+  if (!e.interactable) return false;
+  StopSteering();
+  input_.Tap(UiProbe::TapPoint(e));
+  busyUntil_ = now + pause;
+  ++panelTaps_;
+  return true;
+}
+
+bool AutoplayBot::TapNamed(double now, std::vector<UiElement>& buttons, const std::string& suffix, double pause) {
+  for (const UiElement& e : buttons)
+    if (EndsWith(e.path, "/" + suffix) && e.interactable) return TapButton(now, e, pause);
+  return false;
+}
+
+void AutoplayBot::Think(double now) {
+  if (now < busyUntil_ || !input_.Idle()) return;
+  const std::vector<UiElement> ui = UiProbe::Collect(false);
+  const TownView town = watcher_.Read(scene_, now);
+  if (HandlePanels(now, ui, town)) return;
+  if (!town.ready) return;
+
+  // The HUD's offers: a flying reward bubble, and the wheel now and then.
+  for (const UiElement& e : ui) {
+    if (e.path == "UIMain/flyReward/bubble" && e.visible) {
+      UiElement probe = e;
+      if (auto found = UiProbe::Find(e.path)) probe = *found;
+      if (TapButton(now, probe, 0.6)) {
+        activity_ = "flying reward";
+        return;
+      }
+    }
+  }
+  if (now - lastSpin_ > kSpinEvery) {
+    lastSpin_ = now;
+    if (auto spin = UiProbe::Find("UIMain/btnSpin"); spin && TapButton(now, *spin, 0.6)) {
+      activity_ = "open the wheel";
+      return;
+    }
+  }
+  ChooseTarget(now, town);
+  Steer(now, town);
+  if (std::getenv("TIDY_BOT_TRACE"))
+    engine::log::Info("AutoplayBot trace: t=" + std::to_string(now) + " hero=" + std::to_string(town.hero.x) + "," +
+                      std::to_string(town.hero.z) + " target=" + std::to_string(target_.where.x) + "," +
+                      std::to_string(target_.where.z) + " holding=" + std::to_string(input_.holding()) +
+                      " pointer=" + std::to_string(input_.pointer().x) + "," + std::to_string(input_.pointer().y));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Panels
+
+bool AutoplayBot::HandlePanels(double now, const std::vector<UiElement>& ui, const TownView& town) {
+  // The topmost open panel is the last form drawn that is not part of the HUD.
+  std::string top;
+  for (const UiElement& e : ui)
+    if (!e.inWorld && !IsHud(e.form) && e.visible) top = e.form;
+  if (top.empty()) {
+    if (!panel_.empty()) {
+      // A house panel just closed: remember the visit, and step off its mat before the next one.
+      if (target_.goal == Goal::Mat && target_.mat)
+        matVisited_[{int(*target_.mat), target_.world}] = now, leaveMat_ = true, target_ = {};
+      panel_.clear();
+    }
+    return false;
+  }
+  StopSteering();
+  if (top != panel_) {
+    panel_ = top;
+    panelSince_ = now;
+    panelTaps_ = 0;
+    panelStage_ = 0;
+    activity_ = "panel " + top;
+  }
+  std::vector<UiElement> buttons;
+  for (const UiElement& e : ui)
+    if (e.form == top && e.button && e.visible) {
+      UiElement probe = e;
+      probe.interactable = UiProbe::WhyNotTappable(e).empty();
+      buttons.push_back(probe);
+    }
+  if (HandlePanel(now, top, buttons, town)) return true;
+  // Done with it, or a panel it does not know: close it.
+  for (const char* close : {"btn_close", "btnClose", "btn_ok", "btnOk", "close"})
+    if (TapNamed(now, buttons, close, 0.5)) return true;
+  if (now - panelSince_ > 10) {
+    // Nothing to close it with from here; Escape is what a player would try next.
+    input_.HoldKey(engine::KeyCode::Escape, 0.05);
+    busyUntil_ = now + 0.5;
+  }
+  return true;
+}
+
+bool AutoplayBot::HandlePanel(double now, const std::string& form, std::vector<UiElement>& buttons,
+                              const TownView& town) {
+  if (form == "UIOffline" || form == "UIOffline2" || form == "UIFlyReward") {
+    // The advertisement's reward is the larger one; it is free here in all but time.
+    if (panelStage_ == 0) {
+      panelStage_ = 1;
+      if (TapNamed(now, buttons, "btnAD", 2.5)) return true;
+    }
+    return false;
+  }
+  if (form == "UISpin") {
+    if (panelStage_ == 0) {
+      panelStage_ = 1;
+      if (TapNamed(now, buttons, "btnFree", 6.0) || TapNamed(now, buttons, "btnHire", 8.0)) return true;
+    }
+    return false;
+  }
+  if (form == "UIHireWork") {
+    if (panelTaps_ >= 8) return false;
+    if (TapNamed(now, buttons, "btn_unlock")) return true;
+    // Levels only out of spare gold: the next pad should not wait for them.
+    double cheapestLevel = -1;
+    for (const auto& o : town.offers)
+      if (o.cheapestLevelCost > 0 && (cheapestLevel < 0 || o.cheapestLevelCost < cheapestLevel))
+        cheapestLevel = o.cheapestLevelCost;
+    if (cheapestLevel > 0 && town.gold >= 2.5 * cheapestLevel && TapNamed(now, buttons, "btn_level")) return true;
+    return false;
+  }
+  if (form == "UIItemInfo") {
+    // The best tool first: select it, then rent it for gold or, failing that, for an advertisement.
+    static const char* kTools[] = {"btn_qingjieche", "btn_xichenqi", "btn_saoba"};
+    if (panelStage_ >= 6) return false;
+    const int tool = panelStage_ / 2;
+    if (panelStage_ % 2 == 0) {
+      ++panelStage_;
+      if (TapNamed(now, buttons, kTools[tool])) return true;
+      ++panelStage_;
+      return true;
+    }
+    ++panelStage_;
+    if (TapNamed(now, buttons, "btn_get", 0.5) || TapNamed(now, buttons, "btn_add", 2.5)) {
+      panelStage_ = 6;
+      return true;
+    }
+    return true;
+  }
+  if (form == "UITrashInfo") {
+    if (panelStage_ == 0) {
+      panelStage_ = 1;
+      if (TapNamed(now, buttons, "btn_level", 0.5) || TapNamed(now, buttons, "btn_add", 2.5)) return true;
+    }
+    return false;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The town
+
+bool AutoplayBot::MatWanted(double now, const TownView& town, MatKind kind, int world) const {
+  if (auto it = matVisited_.find({int(kind), world}); it != matVisited_.end() && now - it->second < kMatRest)
+    return false;
+  for (const auto& o : town.offers) {
+    if (o.world != world) continue;
+    switch (kind) {
+      case MatKind::Employ:
+        return o.employOpen && ((o.nextHireCost >= 0 && o.nextHireCost <= town.gold) ||
+                                (o.cheapestLevelCost > 0 && town.gold >= 2.5 * o.cheapestLevelCost));
+      case MatKind::Item: return o.itemOpen && !o.toolRunning;
+      case MatKind::TrashCan: return o.canOpen && !o.canAtTop;
+    }
+  }
+  return false;
+}
+
+void AutoplayBot::ChooseTarget(double now, const TownView& town) {
+  std::erase_if(avoid_, [&](const auto& a) { return a.second < now; });
+  auto nearestCan = [&]() -> std::optional<glm::vec3> {
+    std::optional<glm::vec3> best;
+    for (const glm::vec3& c : town.cans)
+      if (!best || Flat(c, town.hero) < Flat(*best, town.hero)) best = c;
+    return best;
+  };
+  auto set = [&](Goal goal, glm::vec3 where, double patience) {
+    if (target_.goal != goal || Flat(target_.where, where) > 0.5f) {
+      target_ = {};
+      target_.goal = goal;
+      target_.since = now;
+      target_.give_up = now + patience;
+    }
+    target_.where = where;
+  };
+
+  // A goal under way is kept until it is reached or runs out of patience; a full bag overrides.
+  const bool full = town.capacity > 0 && town.bag >= town.capacity;
+  if (full && target_.goal != Goal::Sell) {
+    if (auto can = nearestCan()) {
+      set(Goal::Sell, *can, 40);
+      activity_ = "sell";
+      return;
+    }
+  }
+  if (target_.goal == Goal::Sell && town.bag == 0) target_ = {};
+  if (target_.goal == Goal::Pad) {
+    const auto pad = std::find_if(town.pads.begin(), town.pads.end(), [&](const PadView& p) { return p.id == target_.pad; });
+    if (pad == town.pads.end() || pad->remaining <= 0 || town.gold < 1) target_ = {};
+  }
+  if (target_.goal == Goal::Collect) {
+    const bool stillThere = std::any_of(town.rubbish.begin(), town.rubbish.end(),
+                                        [&](const glm::vec3& r) { return Flat(r, target_.where) < 0.05f; });
+    if (!stillThere) target_ = {};
+  }
+  if (target_.goal == Goal::Guide && !town.guideTarget) target_ = {};
+  if (target_.goal != Goal::None && now > target_.give_up) {
+    if (target_.goal == Goal::Collect) avoid_.push_back({target_.where, now + 60});
+    if (target_.goal == Goal::Mat && target_.mat) matVisited_[{int(*target_.mat), target_.world}] = now;
+    target_ = {};
+  }
+  if (target_.goal != Goal::None && target_.goal != Goal::Collect) return;
+
+  // Step off a mat first, so that its panel can open again next time.
+  if (leaveMat_) {
+    bool onMat = false;
+    for (const MatView& m : town.mats) onMat |= Flat(m.position, town.hero) < 2.0f;
+    if (!onMat) leaveMat_ = false;
+  }
+
+  // The tutorial's line says where to go.
+  if (town.guideTarget && !leaveMat_) {
+    set(Goal::Guide, *town.guideTarget, 30);
+    activity_ = "follow the guide";
+    return;
+  }
+  // An affordable pad, cheapest first.
+  const PadView* bestPad = nullptr;
+  for (const PadView& p : town.pads)
+    if (p.remaining > 0 && p.remaining <= town.gold && (!bestPad || p.remaining < bestPad->remaining)) bestPad = &p;
+  if (bestPad) {
+    set(Goal::Pad, bestPad->position, 30);
+    target_.pad = bestPad->id;
+    activity_ = "pay a pad";
+    return;
+  }
+  // A house with something to buy.
+  if (!leaveMat_) {
+    const MatView* bestMat = nullptr;
+    for (const MatView& m : town.mats)
+      if (MatWanted(now, town, m.kind, m.world) && (!bestMat || Flat(m.position, town.hero) < Flat(bestMat->position, town.hero)))
+        bestMat = &m;
+    if (bestMat) {
+      set(Goal::Mat, bestMat->position, 30);
+      target_.mat = bestMat->kind;
+      target_.world = bestMat->world;
+      activity_ = "visit a house";
+      return;
+    }
+  }
+  // A partly full bag goes to a can that is close anyway.
+  if (town.bag > 0) {
+    if (auto can = nearestCan(); can && Flat(*can, town.hero) < 4.0f) {
+      set(Goal::Sell, *can, 15);
+      activity_ = "sell";
+      return;
+    }
+  }
+  if (target_.goal == Goal::Collect) return;
+  // The nearest piece of rubbish it has not given up on.
+  const glm::vec3* best = nullptr;
+  for (const glm::vec3& r : town.rubbish) {
+    const bool avoided = std::any_of(avoid_.begin(), avoid_.end(), [&](const auto& a) { return Flat(a.first, r) < 0.05f; });
+    if (!avoided && (!best || Flat(r, town.hero) < Flat(*best, town.hero))) best = &r;
+  }
+  if (best) {
+    set(Goal::Collect, *best, 12);
+    activity_ = "collect";
+    return;
+  }
+  if (town.bag > 0) {
+    if (auto can = nearestCan()) {
+      set(Goal::Sell, *can, 40);
+      activity_ = "sell";
+      return;
+    }
+  }
+  target_ = {};
+  activity_ = "idle";
+}
+
+glm::vec2 AutoplayBot::SteeringAnchor() const {
+  // Where a thumb would rest: low in the middle of the town view, away from the HUD's corners; the
+  // first spot with nothing of the interface under it.
+  const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+  static const glm::vec2 kSpots[] = {{0.5f, 0.3f}, {0.5f, 0.45f}, {0.35f, 0.35f}, {0.65f, 0.35f}, {0.5f, 0.6f}};
+  for (const glm::vec2& s : kSpots) {
+    const glm::vec2 p(s.x * w, s.y * h);
+    bool clear = true;
+    for (const glm::vec2& d : {glm::vec2(0), glm::vec2(kSteerRadius, 0), glm::vec2(-kSteerRadius, 0),
+                               glm::vec2(0, kSteerRadius), glm::vec2(0, -kSteerRadius)})
+      clear = clear && engine::EventSystem::RaycastAll(p + d).empty();
+    if (clear) return p;
+  }
+  return {0.5f * w, 0.3f * h};
+}
+
+void AutoplayBot::StopSteering() { input_.Release(); }
+
+void AutoplayBot::Steer(double now, const TownView& town) {
+  if (target_.goal == Goal::None) {
+    StopSteering();
+    return;
+  }
+  // Arrived? Pads and mats are stood on; rubbish and cans are walked into.
+  const float distance = Flat(target_.where, town.hero);
+  const float arrive = target_.goal == Goal::Pad ? 0.35f : target_.goal == Goal::Mat ? 0.4f : 0.05f;
+  if (distance < arrive) {
+    StopSteering();
+    lastMoved_ = lastProgress_ = now;
+    lastPos_ = town.hero;
+    return;
+  }
+  glm::vec3 next = target_.where;
+  if (auto* surface = engine::NavMeshSurface::Active(&scene_)) {
+    engine::NavMeshPath path;
+    if (surface->CalculatePath(town.hero, target_.where, path) && path.corners.size() >= 2) {
+      next = path.corners[1];
+      for (std::size_t i = 1; i + 1 < path.corners.size() && Flat(next, town.hero) < 0.2f; ++i) next = path.corners[i + 1];
+      // The last stretch runs to the target itself, which may stand just off the walkable surface.
+      if (path.corners.size() == 2 || Flat(path.corners.back(), target_.where) > 0.3f) {
+        if (Flat(next, path.corners.back()) < 0.01f) next = target_.where;
+      }
+    }
+  }
+  glm::vec2 dir(next.x - town.hero.x, next.z - town.hero.z);
+  if (glm::length(dir) < 1e-4f) dir = glm::vec2(target_.where.x - town.hero.x, target_.where.z - town.hero.z);
+  if (glm::length(dir) < 1e-4f) return;
+  dir = glm::normalize(dir);
+
+  // Stuck against something: sidestep for a moment.
+  if (Flat(town.hero, lastPos_) > kStuckDistance) {
+    lastPos_ = town.hero;
+    lastMoved_ = lastProgress_ = now;
+  } else if (input_.holding() && now - lastProgress_ > 3 * kStuckSeconds) {
+    // Not even a sidestep moves it: the finger may have come down where it steers nothing (a screen
+    // that was still loading). Lift it; the next decision puts it down again.
+    StopSteering();
+    lastMoved_ = lastProgress_ = now;
+    return;
+  } else if (input_.holding() && now - lastMoved_ > kStuckSeconds && now > wanderUntil_) {
+    wanderDir_ = (int(now * 10) % 2 == 0) ? glm::vec2(-dir.y, dir.x) : glm::vec2(dir.y, -dir.x);
+    wanderUntil_ = now + 0.8;
+    lastMoved_ = now;
+  }
+  if (now < wanderUntil_) dir = wanderDir_;
+
+  // The finger comes down on the town and is then held off its landing point towards the way to go,
+  // as a thumb on the joystick would.
+  if (!input_.holding()) {
+    anchor_ = SteeringAnchor();
+    input_.Press(anchor_);
+    lastProgress_ = now;
+    return;
+  }
+  input_.MoveTo(anchor_ + dir * kSteerRadius);
+}
+
+}  // namespace drive

@@ -1,0 +1,125 @@
+#include "drive/TownView.h"
+
+#include "gameplay/hero/HumanComponent.h"
+#include "gameplay/house/OpenUIComponent.h"
+#include "gameplay/level/LevelComponent.h"
+#include "gameplay/rubbish/RubbishComponent.h"
+#include "gameplay/trashcan/TrashCanComponent.h"
+#include "gameplay/unlock/UnlockComponent.h"
+#include "model/player/PlayerManager.h"
+#include "model/world/WorldManager.h"
+#include "platform/effects.h"
+#include "platform/scene.h"
+
+namespace drive {
+
+namespace {
+
+int WorldOf(const engine::Node* node) {
+  for (const engine::Node* n = node; n; n = n->parent())
+    if (auto* level = n->GetComponent<K537_Game::LevelComponent>()) return level->WorldID;
+  return 0;
+}
+
+void ReadOffers(TownView& v) {
+  for (const auto& [id, world] : K537_Game::WorldManager::Instance().Dict()) {
+    if (!world->IsUnlock()) continue;
+    TownView::WorldOffer o;
+    o.world = id;
+    auto& employ = world->GetEmployHouse();
+    auto& item = world->GetItemHouse();
+    const auto& can = world->GetTrashCanHouse();
+    o.employOpen = employ.IsUnlock();
+    o.itemOpen = item.IsUnlock();
+    o.canOpen = can.IsUnlock();
+    for (const auto& worker : employ.HireCharacterInfos()) {
+      if (!worker->IsUnlock()) {
+        if (o.nextHireCost < 0 || worker->GetUnlockCost() < o.nextHireCost) o.nextHireCost = worker->GetUnlockCost();
+        continue;
+      }
+      const double cost = worker->GetLevelUpCost();
+      if (cost > 0 && (o.cheapestLevelCost < 0 || cost < o.cheapestLevelCost)) o.cheapestLevelCost = cost;
+    }
+    o.toolRunning = item.UsingItemID() > 0;
+    o.canAtTop = can.Level() >= can.MaxLevel();
+    o.canUpgradeCost = o.canAtTop ? -1 : can.GetLevelUpCost();
+    v.offers.push_back(o);
+  }
+}
+
+}  // namespace
+
+struct TownWatcher::Found {
+  engine::Weak<K537_Game::HumanComponent> hero;
+  std::vector<engine::Weak<K537_Game::RubbishComponent>> rubbish;
+  std::vector<engine::Weak<K537_Game::TrashCanComponent>> cans;
+  std::vector<engine::Weak<K537_Game::UnlockComponent>> pads;
+  std::vector<std::pair<engine::Weak<K537_Game::OpenUIComponent>, int>> mats;
+  engine::Weak<engine::LineRenderer> guide;
+};
+
+namespace {
+template <class T>
+std::vector<engine::Weak<T>> FindAll(const engine::Scene& scene) {
+  std::vector<engine::Weak<T>> out;
+  for (T* c : scene.FindComponents<T>(true)) out.emplace_back(c);
+  return out;
+}
+}  // namespace
+
+TownView TownWatcher::Read(const engine::Scene& scene, double now) {
+  TownView v;
+  if (!K537_Game::WorldManager::HasInstance() || !PlayerInfo::PlayerManager::HasInstance()) return v;
+  const K537_Game::HeroInfo* heroInfo = K537_Game::WorldManager::Instance().ClientCharacter();
+  if (!heroInfo) return v;
+  if (!found_ || now >= nextFind_ || !found_->hero) {
+    nextFind_ = now + kFindEvery;
+    found_ = std::make_shared<Found>();
+    found_->hero = scene.FindComponent<K537_Game::HumanComponent>();
+    found_->rubbish = FindAll<K537_Game::RubbishComponent>(scene);
+    found_->cans = FindAll<K537_Game::TrashCanComponent>(scene);
+    found_->pads = FindAll<K537_Game::UnlockComponent>(scene);
+    for (auto* mat : scene.FindComponents<K537_Game::OpenUIComponent>(true)) found_->mats.emplace_back(mat, WorldOf(mat->node()));
+    if (engine::Node* line = scene.FindByName("GuideLine")) found_->guide = line->GetComponent<engine::LineRenderer>();
+  }
+  auto* hero = found_->hero.Get();
+  if (!hero || !hero->node()->activeInHierarchy()) return v;
+  v.ready = true;
+  v.hero = hero->node()->position();
+  v.bag = heroInfo->BagRubbishCount();
+  v.capacity = heroInfo->BagCapacity();
+  v.gold = PlayerInfo::PlayerManager::Instance().Gold();
+
+  for (const auto& weak : found_->rubbish)
+    if (auto* piece = weak.Get(); piece && piece->isActiveAndEnabled() &&
+                                  piece->RubbishState() == K537_Game::RubbishState::BeCollect)
+      v.rubbish.push_back(piece->node()->position());
+  for (const auto& weak : found_->cans)
+    if (auto* can = weak.Get(); can && can->isActiveAndEnabled()) v.cans.push_back(can->node()->position());
+  for (const auto& weak : found_->pads) {
+    auto* pad = weak.Get();
+    if (!pad || !pad->isActiveAndEnabled() || !pad->info || pad->info->IsUnlock()) continue;
+    v.pads.push_back({pad->node()->position(), pad->info->GetUnlockCost() - pad->info->ReadyCostGold(), pad});
+  }
+  for (const auto& [weak, world] : found_->mats) {
+    auto* mat = weak.Get();
+    if (!mat || !mat->isActiveAndEnabled()) continue;
+    MatView m;
+    m.position = mat->node()->position();
+    m.world = world;
+    switch (mat->openUIType) {
+      case K537_Game::OpenUIType::Employ: m.kind = MatKind::Employ; break;
+      case K537_Game::OpenUIType::Item: m.kind = MatKind::Item; break;
+      case K537_Game::OpenUIType::TrashCan: m.kind = MatKind::TrashCan; break;
+      default: continue;
+    }
+    v.mats.push_back(m);
+  }
+  if (auto* renderer = found_->guide.Get();
+      renderer && renderer->isActiveAndEnabled() && renderer->positionCount() >= 2)
+    v.guideTarget = renderer->WorldPositions().back();
+  ReadOffers(v);
+  return v;
+}
+
+}  // namespace drive
