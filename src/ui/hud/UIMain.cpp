@@ -44,8 +44,6 @@ void UIMain::Awake() {
   });
 }
 
-void UIMain::OnUpdate() { RefreshHint(); }
-
 void UIMain::RefreshHint() {
   if (!hint) return;
   const bool show = firstSaleDone && !firstSaleDone->Data();
@@ -76,6 +74,7 @@ void UIMain::OnShow(const std::vector<std::any>&) {
 void UIMain::OnUpdate() {
   // A panel that opens under a drag (the hero walked onto a house mat) takes the hero's steering.
   if (steering && TownBlocked()) OnTouchEnd(glm::vec3(0.0f));
+  RefreshHint();
 }
 
 bool UIMain::TownBlocked() {

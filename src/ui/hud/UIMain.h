@@ -38,7 +38,6 @@ class UIMain : public BaseUI {
   static constexpr std::string_view kHintSell = "Hint_Sell";
 
   void Awake() override;
-  void OnUpdate() override;
   void OnShow(const std::vector<std::any>& args) override;
   void OnUpdate() override;
   void OnClick(std::string name) override;
