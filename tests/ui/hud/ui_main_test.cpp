@@ -174,8 +174,8 @@ TEST_F(UIMainTest, APanelOverTheTownHoldsTheHeroAndKeysStillHeldSteerAgainAfter)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.drag) {
-      Press({300, 500});
-      Mouse({600, 500});
+      Press({300, 700});
+      Mouse({600, 700});
     } else {
       Input::InjectKey(engine::KeyCode('w'), true);
     }
@@ -185,15 +185,15 @@ TEST_F(UIMainTest, APanelOverTheTownHoldsTheHeroAndKeysStillHeldSteerAgainAfter)
     Frames();
     ExpectNear(moves.back(), {0, 0});
     EXPECT_FALSE(JoystickShown());
-    DragTo({620, 520});  // the hand goes on moving under the panel
+    DragTo({620, 720});  // the hand goes on moving under the panel
     Input::InjectKey(engine::KeyCode('w'), false);
     Input::InjectKey(engine::KeyCode('w'), true);
     Frames();
     ExpectNear(moves.back(), {0, 0});  // nothing steers while the panel is up
-    Release({620, 520});
-    Press({300, 500});  // nor does a new touch
+    Release({620, 720});
+    Press({300, 700});  // nor does a new touch
     EXPECT_FALSE(JoystickShown());
-    Release({300, 500});
+    Release({300, 700});
     panels.open = false;
     Frames();
     // The key held steers on; a drag that ended under the panel stays ended.
