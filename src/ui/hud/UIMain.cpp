@@ -34,6 +34,17 @@ void UIMain::Fields(engine::FieldVisitor& v) {
 
 void UIMain::OnShow(const std::vector<std::any>&) {
   if (control) control->node()->SetActive(false);
+  steering = false;
+}
+
+void UIMain::OnUpdate() {
+  // A panel that opens under a drag (the hero walked onto a house mat) takes the hero's steering.
+  if (steering && TownBlocked()) OnTouchEnd(glm::vec3(0.0f));
+}
+
+bool UIMain::TownBlocked() {
+  const IFormService* forms = IFormService::Current();
+  return forms && forms->BlocksTown();
 }
 
 void UIMain::OnClick(std::string name) {
@@ -51,7 +62,8 @@ bool UIMain::ToLocal(engine::RectTransform* rect, const glm::vec3& p, glm::vec2&
 }
 
 void UIMain::OnTouchStart(const glm::vec3& p) {
-  if (!control || !MoveNode) return;
+  if (!control || !MoveNode || TownBlocked()) return;
+  steering = true;
   control->node()->SetActive(true);
   glm::vec2 local(0.0f);
   if (ToLocal(rectTransform, p, local)) control->node()->SetLocalPosition({local, 0.0f});
@@ -59,7 +71,7 @@ void UIMain::OnTouchStart(const glm::vec3& p) {
 }
 
 void UIMain::OnTouchMove(const glm::vec3& p) {
-  if (!control || !MoveNode) return;
+  if (!control || !MoveNode || !steering) return;
   glm::vec2 v(0.0f);
   if (!ToLocal(control, p, v)) return;
   const float reach = (control->width() - MoveNode->width()) / 2;
@@ -72,6 +84,7 @@ void UIMain::OnTouchMove(const glm::vec3& p) {
 }
 
 void UIMain::OnTouchEnd(const glm::vec3&) {
+  steering = false;
   if (control) control->node()->SetActive(false);
   EventManager::Instance().EmitEvent(EventEnum::Character_Move, glm::vec2(0.0f));
 }

@@ -29,6 +29,7 @@ class UIMain : public BaseUI {
 
   void Awake() override;
   void OnShow(const std::vector<std::any>& args) override;
+  void OnUpdate() override;
   void OnClick(std::string name) override;
   void Fields(engine::FieldVisitor& v) override;
 
@@ -39,4 +40,7 @@ class UIMain : public BaseUI {
  private:
   // The screen point in a rectangle's own space, through this form's canvas camera.
   bool ToLocal(engine::RectTransform* rect, const glm::vec3& p, glm::vec2& local) const;
+  static bool TownBlocked();
+  // A world touch is steering the hero (from its start to its end, unless a panel took over).
+  bool steering = false;
 };

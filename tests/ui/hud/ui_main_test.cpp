@@ -154,4 +154,74 @@ TEST_F(UIMainTest, ATouchThatBeginsOnAButtonNeverShowsTheJoystick) {
   IFormService::Register(nullptr);
 }
 
+// A form service whose panels cover the town or not, as the test says.
+struct Panels : IFormService {
+  bool open = false;
+  void ShowForm(std::string_view, std::vector<std::any>) override {}
+  void CloseAllForm() override {}
+  bool BlocksTown() const override { return open; }
+};
+
+TEST_F(UIMainTest, APanelOverTheTownHoldsTheHeroAndKeysStillHeldSteerAgainAfter) {
+  Panels panels;
+  IFormService::Register(&panels);
+  struct Case {
+    const char* what;
+    bool drag;  // else keys
+    glm::vec2 steered;
+  };
+  const Case cases[] = {{"keys", false, {0, 1}}, {"a drag", true, {1, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.drag) {
+      Press({300, 500});
+      Mouse({600, 500});
+    } else {
+      Input::InjectKey(engine::KeyCode('w'), true);
+    }
+    Frames();
+    ExpectNear(moves.back(), c.steered);
+    panels.open = true;
+    Frames();
+    ExpectNear(moves.back(), {0, 0});
+    EXPECT_FALSE(JoystickShown());
+    DragTo({620, 520});  // the hand goes on moving under the panel
+    Input::InjectKey(engine::KeyCode('w'), false);
+    Input::InjectKey(engine::KeyCode('w'), true);
+    Frames();
+    ExpectNear(moves.back(), {0, 0});  // nothing steers while the panel is up
+    Release({620, 520});
+    Press({300, 500});  // nor does a new touch
+    EXPECT_FALSE(JoystickShown());
+    Release({300, 500});
+    panels.open = false;
+    Frames();
+    // The key held steers on; a drag that ended under the panel stays ended.
+    ExpectNear(moves.back(), {0, 1});
+    Input::InjectKey(engine::KeyCode('w'), false);
+    Frames();
+    moves.clear();
+  }
+  IFormService::Register(nullptr);
+}
+
+TEST_F(UIMainTest, AClickWhileAKeyIsHeldKeepsTheHeroWalking) {
+  Panels panels;
+  IFormService::Register(&panels);
+  Input::InjectKey(engine::KeyCode('d'), true);
+  Frames();
+  ExpectNear(moves.back(), {1, 0});
+  const glm::vec2 shop = ScreenCentre("btnShop");
+  Press(shop);
+  Release(shop);
+  Press({300, 500});  // a tap on the town too
+  Release({300, 500});
+  Frames();
+  ExpectNear(moves.back(), {1, 0});
+  Input::InjectKey(engine::KeyCode('d'), false);
+  Frames();
+  ExpectNear(moves.back(), {0, 0});
+  IFormService::Register(nullptr);
+}
+
 }  // namespace
