@@ -12,6 +12,7 @@
 #include "platform/navigation.h"
 #include "platform/resources.h"
 #include "presentation/input/TouchScreen.h"
+#include "presentation/resolution/ResolutionManager.h"
 
 namespace K537_Game {
 
@@ -30,7 +31,12 @@ void GameManager::Awake() {
   node()->GetOrAddComponent<AdManager>();
 }
 
-void GameManager::Start() { GameStateMgr::Instance().SwitchState(GameState::Loading); }
+void GameManager::Start() {
+  // At the first frame, when the window (if any) has given the screen its size: the manager logs
+  // the size it starts from, measures the frame rate and serves it to the debug overlay.
+  node()->GetOrAddComponent<ResolutionManager>();
+  GameStateMgr::Instance().SwitchState(GameState::Loading);
+}
 
 void GameManager::Update() {
   GameStateMgr& states = GameStateMgr::Instance();

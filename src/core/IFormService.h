@@ -12,6 +12,10 @@ class IFormService {
   virtual ~IFormService() = default;
   virtual void ShowForm(std::string_view formName, std::vector<std::any> args) = 0;
   virtual void CloseAllForm() = 0;
+  // Closes the named form if it shows.
+  virtual void CloseForm(std::string_view /*formName*/) {}
+  // A panel over the town is open (one with a shade behind it): the town takes no steering then.
+  virtual bool BlocksTown() const { return false; }
 
   static void Register(IFormService* service) { current = service; }
   static IFormService* Current() { return current; }

@@ -15,8 +15,16 @@ namespace engine::log {
 
 enum class Level { Info, Warning, Error };
 
-// Writes one line (the text as given; callers format). Info lines are dropped unless verbose.
+// Writes one line (the text as given; callers format). Info lines are dropped unless verbose. Every
+// registered secret in the text is replaced by "[redacted]", and a line longer than kMaxLineLength is
+// cut there, with its full length noted, so no saved text or reply can flood the log.
 void Write(Level level, std::string_view text);
+
+inline constexpr std::size_t kMaxLineLength = 2000;
+
+// A text that must never reach any log line (a token, a password). Empty texts are ignored.
+void AddSecret(std::string secret);
+void ClearSecretsForTests();
 
 inline void Info(std::string_view text) { Write(Level::Info, text); }
 inline void Warning(std::string_view text) { Write(Level::Warning, text); }

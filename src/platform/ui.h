@@ -119,6 +119,11 @@ class RectTransformUtility {
                                                  glm::vec2& localPoint);
   static bool RectangleContainsScreenPoint(RectTransform* rect, glm::vec2 screenPoint, const Camera* camera);
   static glm::vec2 WorldToScreenPoint(const Camera* camera, const glm::vec3& world);
+  // The rectangle's bounds on the screen, through its root canvas's camera.
+  static Rect ScreenRect(RectTransform* rect);
+  // The part of it the player sees: the screen bounds cut by the viewports of the scroll areas it
+  // lies in (what drawing clips to and what the pointer can reach) and by the screen.
+  static Rect VisibleScreenRect(RectTransform* rect);
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -165,6 +170,11 @@ class Canvas : public Component {
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 TIDY_ENUM_NAMES(ScaleMode, ConstantPixelSize, ScaleWithScreenSize)
+// How a scale-with-screen-size canvas meets a screen of another shape: blend the width and height
+// ratios by matchWidthOrHeight, or take the smaller one (Expand: the whole reference rectangle always
+// fits, the canvas grows along the longer axis) or the larger (Shrink).
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+TIDY_ENUM_NAMES(ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink)
 
 // How big canvas units are on the screen. Scale-with-screen-size blends, in log space, the width ratio
 // (match 0) and the height ratio (match 1) of the screen to the reference resolution.
@@ -173,6 +183,7 @@ class CanvasScaler : public Component {
 
  public:
   ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   glm::vec2 referenceResolution{750.0f, 1334.0f};
   float matchWidthOrHeight = 0.0f;
   float scaleFactor = 1.0f;          // ConstantPixelSize
@@ -381,6 +392,7 @@ class ScrollRect : public Component {
   bool vertical = true;
   bool inertia = true;
   float decelerationRate = 0.135f;  // velocity kept after one second
+  float scrollSensitivity = 90.0f;  // canvas units per notch of the mouse wheel
 
   glm::vec2 velocity() const { return velocity_; }
   void StopMovement() { velocity_ = glm::vec2(0.0f); }
@@ -399,6 +411,8 @@ class ScrollRect : public Component {
   void OnDrag(glm::vec2 screenPoint);
   void OnEndDrag();
   bool dragging() const { return dragging_; }
+  // The mouse wheel over the viewport: y > 0 (turned away from the user) shows what lies above.
+  void OnScroll(glm::vec2 wheel);
 
   void LateUpdate() override;
   void Fields(FieldVisitor& v) override;
@@ -471,10 +485,13 @@ class UiScreenRects {
 
 // ---------------------------------------------------------------------------------------------
 // A graphic under a screen point, topmost first.
+// A graphic under a screen point, or the viewport of a scroll area (graphic nullptr, scroll set):
+// a scroll area takes the pointer anywhere in its viewport, above what lies behind it.
 struct RaycastResult {
   Graphic* graphic = nullptr;
   Canvas* canvas = nullptr;
-  Node* node() const { return graphic ? graphic->node() : nullptr; }
+  ScrollRect* scroll = nullptr;
+  Node* node() const { return graphic ? graphic->node() : scroll ? scroll->node() : nullptr; }
 };
 
 // Pointer events for the UI: presses, releases and drags go to buttons and scroll areas under the
@@ -494,6 +511,9 @@ class EventSystem : public Component {
   bool IsPointerOverGameObject(int pointerId = kMousePointer) { return IsPointerOverUI(pointerId); }
   // Every raycast target under a screen point, topmost first (canvases laid out first).
   static std::vector<RaycastResult> RaycastAll(glm::vec2 screenPoint);
+  // The scroll area the topmost target under the point belongs to (what a drag or the wheel there
+  // moves), or nullptr.
+  static ScrollRect* ScrollAreaAt(glm::vec2 screenPoint);
 
   void Update() override;
   void OnEnable() override;

@@ -131,8 +131,9 @@ TEST_F(DriveGameTest, DraggingTheGoalsListFromAClaimButtonScrollsIt) {
   const nlohmann::json* list = Element(b, "UIAchievement/panel/list");
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE((*list)["scroll"]);
-  if (!(*row)["visible"].is_null())
+  if (!(*row)["visible"].is_null()) {
     EXPECT_GE((*row)["visible"][1].get<double>(), (*list)["rect"][1].get<double>() - 0.5);
+  }
 }
 
 // Half an hour of play by the bot at a coarse fixed step: what a player would notice going wrong.

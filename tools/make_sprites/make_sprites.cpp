@@ -193,13 +193,40 @@ Canvas Worker() {
   return c;
 }
 
+// The joystick's base: a pale, see-through pad with a bright rim and four arrow marks, so it reads
+// as a control over any part of the town.
+Canvas JoystickBase() {
+  Canvas c;
+  c.Fill(Circle({64, 64}, 62), Hex(0x1F2937, 0.22f));
+  c.Fill(Ring({64, 64}, 62, 56), Hex(0xFFFFFF, 0.85f));
+  c.Fill(Ring({64, 64}, 40, 38), Hex(0xFFFFFF, 0.35f));
+  const Color arrow = Hex(0xFFFFFF, 0.8f);
+  c.Fill(Polygon({{64, 10}, {56, 20}, {72, 20}}), arrow);
+  c.Fill(Polygon({{64, 118}, {56, 108}, {72, 108}}), arrow);
+  c.Fill(Polygon({{10, 64}, {20, 56}, {20, 72}}), arrow);
+  c.Fill(Polygon({{118, 64}, {108, 56}, {108, 72}}), arrow);
+  return c;
+}
+
+// The knob: a round button in the HUD's amber, lit from the top left.
+Canvas JoystickKnob() {
+  Canvas c;
+  Shadow(c, Circle({66, 69}, 56));
+  c.Fill(Circle({64, 64}, 56), Hex(0xB7791F));
+  c.Fill(Circle({64, 62}, 50), Hex(0xF6AD3B));
+  c.Fill(Circle({64, 58}, 42), Hex(0xFBC55B));
+  c.Fill(Circle({50, 44}, 13), Hex(0xFFFFFF, 0.45f));
+  return c;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string folder = argc > 1 ? argv[1] : "assets/Sprites";
-  const std::array<std::pair<const char*, Canvas (*)()>, 7> icons = {{
+  const std::array<std::pair<const char*, Canvas (*)()>, 9> icons = {{
       {"Gold", Gold}, {"Diamond", Diamond}, {"Broom", Broom}, {"Vacuum", Vacuum},
-      {"Cart", Cart}, {"Boost", Boost}, {"Worker", Worker},
+      {"Cart", Cart}, {"Boost", Boost}, {"Worker", Worker}, {"JoystickBase", JoystickBase},
+      {"JoystickKnob", JoystickKnob},
   }};
   int failures = 0;
   for (const auto& [name, draw] : icons) {

@@ -37,11 +37,14 @@ std::string_view ConfigManager::ShortName(std::string_view fullTypeName) {
 }
 
 ConfigAsset* ConfigManager::LoadMissing(std::string_view fullTypeName, const ConfigRegistry::Factory& factory) {
+  // Asked for on every lookup, a table that cannot be had would be read again and logged each time.
+  if (failed_.contains(fullTypeName)) return nullptr;
   engine::log::Warning("资源没有被加载:" + std::string(fullTypeName));
   const std::string shortName(ShortName(fullTypeName));
   std::unique_ptr<ConfigAsset> asset = ConfigFile::Load(std::string(kFolder) + "/" + shortName, fullTypeName, &factory);
   if (!asset) {
     engine::log::Error("获取配置发生错误 没有找到此配置:" + shortName);
+    failed_.emplace(fullTypeName);
     return nullptr;
   }
   ConfigAsset* raw = asset.get();

@@ -5,9 +5,11 @@
 //   const SpriteConfig* sprites = ConfigManager::GetConfig<SpriteConfig>();
 //
 // Files load in name order; when two files hold the same class, the first one is used. A class that
-// was not loaded at boot is looked for once per request at "Config/" + its short name.
+// was not loaded at boot is looked for at "Config/" + its short name, once per run: a class not found
+// there answers none from then on without another line.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -48,4 +50,5 @@ class ConfigManager : public Singleton<ConfigManager> {
   ConfigAsset* LoadMissing(std::string_view fullTypeName, const ConfigRegistry::Factory& factory);
 
   std::map<std::string, std::unique_ptr<ConfigAsset>, std::less<>> dict_;
+  std::set<std::string, std::less<>> failed_;  // looked for once this run and not found
 };

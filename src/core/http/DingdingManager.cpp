@@ -38,6 +38,8 @@ void Store(std::string baseAddress, std::string accessToken) {
                      DingdingManager::kFullTypeName);
     return;
   }
+  // A server that echoes the request would put the token into the reply body the HTTP manager logs.
+  engine::log::AddSecret(accessToken);
   webhook.accessToken = std::move(accessToken);
 }
 

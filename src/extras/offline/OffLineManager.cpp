@@ -1,6 +1,7 @@
 #include "extras/offline/OffLineManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/text/TextFormat.h"
@@ -56,14 +57,26 @@ void OffLineManager::RefreshNowTime() {
 
 void OffLineManager::CheckOfflineInfo() {
   const std::int64_t t = GetOfflineTime();
-  if (t <= MINOFFLINETIME) return;
-  if (!ProduceTimeInterface || ProduceTimeInterface->ProduceSpeedSec() <= 0) return;
-  WarnLog(TextFormat::Format("offlineTime:{0}", t));
+  offerSecondsData.HoldToRange(0, MAXOFFLINETIME);
+  const std::int64_t onRecord = offerSecondsData.Data();
+  const bool earns = ProduceTimeInterface && ProduceTimeInterface->ProduceSpeedSec() > 0;
+  std::int64_t offered = 0;
+  if (t > MINOFFLINETIME && earns) {
+    WarnLog(TextFormat::Format("offlineTime:{0}", t));
+    offered = onRecord + std::min(t, std::numeric_limits<std::int64_t>::max() - onRecord);
+  } else if (onRecord > 0 && !offerShown) {
+    offered = onRecord;  // left open when the game last quit
+  }
+  if (offered <= 0) return;
+  offerSecondsData.SetValue(std::min(offered, MAXOFFLINETIME));
+  offerShown = true;
   if (OfflineInterface)
-    OfflineInterface->ShowUIOffice(t);
+    OfflineInterface->ShowUIOffice(offered);
   else
     ErrLog("no one to show the offline earnings to: Init was not called");
-  RefreshNowTime();
+  if (t > MINOFFLINETIME) RefreshNowTime();
 }
+
+void OffLineManager::OfferTaken() { offerSecondsData.SetValue(0); }
 
 }  // namespace Offline

@@ -33,8 +33,11 @@ class OffLineManager : public Singleton<OffLineManager> {
   static constexpr std::int64_t MINOFFLINETIME = 60;
   static constexpr float REFRESHSEC = 2.0f;
 
-  // Last moment seen running, local clock ticks; 0 before the first run stored one.
+  // Latest moment counted as seen running, local clock ticks; 0 before the first run stored one.
   SaveLongData SaveLastLoginTime{"SaveLastLoginTime", 0};
+  // Seconds on offer and not yet collected: an offer outlives a quit with its panel open, and a
+  // second absence adds to it. Held to MAXOFFLINETIME, all the form pays for.
+  SaveLongData offerSecondsData{"OffLineManager_offerSeconds", 0};
 
   IOfflineInterface* OfflineInterface = nullptr;
   K537_Game::IProduceTimeInterface* ProduceTimeInterface = nullptr;
@@ -47,6 +50,8 @@ class OffLineManager : public Singleton<OffLineManager> {
   void StartTime();
   void RefreshNowTime();
   void CheckOfflineInfo();
+  // The form paid the offer (or found it worth nothing): it is not offered again.
+  void OfferTaken();
   bool IsInit() const { return isInit; }
 
  private:
@@ -54,6 +59,7 @@ class OffLineManager : public Singleton<OffLineManager> {
   OffLineManager();
 
   bool isInit = false;
+  bool offerShown = false;  // this run has shown the offer on record
   std::shared_ptr<TimeInfo> refreshTimer;
 };
 

@@ -1,5 +1,6 @@
 #include "extras/spin/SpinConfig.h"
 
+#include "core/config/ConfigRange.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/text/TextFormat.h"
 
@@ -7,6 +8,8 @@ namespace K537_Game {
 
 void SpinConfig::OnEnable() {
   BaseConfigurationTable::OnEnable();
+  for (std::size_t i = 0; i < tableList.size(); ++i)
+    ConfigRange::Hold(kFullTypeName, i, "RewardValue", tableList[i].RewardValue, 0, 1'000'000);
   for (const std::string& problem : Validate()) engine::log::Error(std::string(kFullTypeName) + ":" + problem);
 }
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/config/ConfigRange.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/text/TextFormat.h"
 #include "extras/store/StoreManager.h"
@@ -10,6 +11,11 @@ namespace Store {
 
 void StoreConfig::OnEnable() {
   BaseConfigurationTable::OnEnable();
+  for (std::size_t i = 0; i < tableList.size(); ++i) {
+    StoreConfigInfo& row = tableList[i];
+    ConfigRange::Hold(kFullTypeName, i, "Prize", row.Prize, 0, 1'000'000'000);
+    ConfigRange::Hold(kFullTypeName, i, "Value", row.Value, 0, 365 * 24 * 3600);
+  }
   for (const std::string& problem : Validate()) engine::log::Error(std::string(kFullTypeName) + ":" + problem);
 }
 

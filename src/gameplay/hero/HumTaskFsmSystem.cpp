@@ -1,5 +1,9 @@
 #include "gameplay/hero/HumTaskFsmSystem.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+
 #include "core/IFormService.h"
 #include "gameplay/character/Tags.h"
 #include "gameplay/common/GuideGate.h"
@@ -75,10 +79,15 @@ void HumTaskFsmSystem::OnTriggerEnter(engine::Collider& other) {
   engine::Node* area = other.node();
   if (!area) return;
   if (other.CompareTag(TagName(Tags::OpenUI))) {
-    OpenHouseForm(*area);
+    OpenHouseForm(other);
   } else if (other.CompareTag(TagName(Tags::GameController))) {
-    if (AdGetItem* item = area->GetComponentInParent<AdGetItem>()) human->ChangeItem(item);
-    else WarnLog("a tool pickup without AdGetItem: " + area->Path());
+    // A pickup the player cannot see (the item house still locked, a tool in use) offers nothing: an
+    // advertisement out of empty ground would make no sense to anyone.
+    if (AdGetItem* item = area->GetComponentInParent<AdGetItem>()) {
+      if (item->IsOffered()) human->ChangeItem(item);
+    } else {
+      WarnLog("a tool pickup without AdGetItem: " + area->Path());
+    }
   }
 
   if (Id() != HumanCollectState::Collecting || !other.CompareTag(TagName(Tags::Rubbish))) return;
@@ -90,7 +99,32 @@ void HumTaskFsmSystem::OnTriggerEnter(engine::Collider& other) {
   if (piece && piece->RubbishState() == RubbishState::BeCollect) human->GetRubbish(piece);
 }
 
-void HumTaskFsmSystem::OpenHouseForm(engine::Node& area) {
+void HumTaskFsmSystem::Update() {
+  FsmSystem::Update();
+  WatchOpenedMat();
+}
+
+void HumTaskFsmSystem::WatchOpenedMat() {
+  if (!openedForm) return;
+  const engine::Collider* mat = openedMat.Get();
+  const engine::Collider* body = human->Body();
+  bool onMat = mat && mat->enabled() && mat->node()->activeInHierarchy() && body;
+  if (onMat) {
+    // The hero's middle against the mat's footprint grown by the hero's own half size: touching,
+    // as the trigger saw it, not only standing in the middle.
+    const engine::WorldBox m = mat->worldBox(), b = body->worldBox();
+    const glm::vec3 local = glm::inverse(m.rotation) * (b.centre - m.centre);
+    const float reach = std::max(b.halfExtents.x, b.halfExtents.z);
+    onMat = std::abs(local.x) <= m.halfExtents.x + reach && std::abs(local.z) <= m.halfExtents.z + reach;
+  }
+  if (onMat) return;
+  if (IFormService* forms = IFormService::Current()) forms->CloseForm(openedForm);
+  openedForm = nullptr;
+  openedMat = nullptr;
+}
+
+void HumTaskFsmSystem::OpenHouseForm(engine::Collider& mat) {
+  engine::Node& area = *mat.node();
   auto* openUI = area.GetComponent<OpenUIComponent>();
   if (!openUI) return;
   const char* form = nullptr;
@@ -113,8 +147,16 @@ void HumTaskFsmSystem::OpenHouseForm(engine::Node& area) {
     WarnLog("an open-UI area outside a house that is bound to its model: " + area.Path());
     return;
   }
-  if (IFormService* forms = IFormService::Current()) forms->ShowForm(form, {house});
-  else Log(std::string("no form manager: ") + form + " is not shown");
+  IFormService* forms = IFormService::Current();
+  if (!forms) {
+    Log(std::string("no form manager: ") + form + " is not shown");
+    return;
+  }
+  // One panel at a time: a mat touched while another panel is up opens nothing.
+  if (forms->BlocksTown()) return;
+  forms->ShowForm(form, {house});
+  openedForm = form;
+  openedMat = engine::Weak<engine::Collider>(&mat);
 }
 
 }  // namespace K537_Game

@@ -5,6 +5,9 @@
 // (while collecting), house panel areas and tool pickups.
 #include <memory>
 
+#include "platform/physics.h"
+#include "platform/scene.h"
+
 #include "core/fsm/FsmSystem.h"
 #include "gameplay/character/ITaskFsmInter.h"
 #include "gameplay/hero/HumanCollectState.h"
@@ -25,7 +28,7 @@ class HumTaskFsmSystem : public FsmSystem<HumanCollectState>, public ITaskFsmInt
 
   IHumanTaskInter* Human() const { return human; }
 
-  void Update() override { FsmSystem::Update(); }
+  void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
   // What the pad under the hero pays for, if it is still locked; nullptr otherwise. The tutorial is
@@ -39,9 +42,13 @@ class HumTaskFsmSystem : public FsmSystem<HumanCollectState>, public ITaskFsmInt
   bool CheckTransferState(HumanCollectState& id) override;
 
  private:
-  void OpenHouseForm(engine::Node& area);
+  void OpenHouseForm(engine::Collider& area);
+  // Closes the house panel once the hero is off the mat that opened it.
+  void WatchOpenedMat();
 
   IHumanTaskInter* human;
+  engine::Weak<engine::Collider> openedMat;
+  const char* openedForm = nullptr;
 };
 
 }  // namespace K537_Game

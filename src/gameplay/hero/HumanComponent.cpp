@@ -9,6 +9,7 @@
 #include "gameplay/hero/AdGetItem.h"
 #include "gameplay/hero/HumTaskFsmSystem.h"
 #include "gameplay/hero/WorkerPrefabConfig.h"
+#include "gameplay/house/OpenUIComponent.h"
 #include "gameplay/level/LevelComponent.h"
 #include "gameplay/trashcan/TrashCanComponent.h"
 #include "model/world/WorldManager.h"
@@ -213,7 +214,37 @@ void HumanComponent::Update() {
   if (taskFsm) humanCollectState = taskFsm->Id();
   speed = hero->MoveSpeed();
   RefreshItemTime();
+  FadeLabelOverGoals();
   if (configInfo && configInfo->ItemID != hero->UsingItemID()) ReplaceBody(hero);
+}
+
+bool HumanComponent::MatAhead() {
+  if (!matsFound) {
+    matsFound = true;
+    if (engine::Scene* s = node()->scene())
+      for (OpenUIComponent* mat : s->FindComponents<OpenUIComponent>(true)) mats.emplace_back(mat->node());
+  }
+  const glm::vec3 here = node()->position();
+  for (const auto& m : mats) {
+    engine::Node* mat = m.Get();
+    if (!mat || !mat->activeInHierarchy()) continue;
+    // The camera looks along +z from behind the hero: the label covers the ground a few metres on.
+    const glm::vec3 d = mat->position() - here;
+    if (std::abs(d.x) < kMatReachSide && d.z > -kMatReachBack && d.z < kMatReachAhead) return true;
+  }
+  return false;
+}
+
+void HumanComponent::FadeLabelOverGoals() {
+  engine::Node* label = bagCapacity.Get();
+  if (!label) return;
+  auto* group = label->GetComponent<engine::CanvasGroup>();
+  if (!group) group = label->AddComponent<engine::CanvasGroup>();
+  const bool covering = HumTaskFsmSystem::CanUnlock(GetWalkGroundComponent()) || MatAhead();
+  const float target = covering ? kLabelThinAlpha : 1.0f;
+  const float step = kLabelFadeRate * engine::Time::deltaTime();
+  const float a = group->alpha() < target ? std::min(target, group->alpha() + step) : std::max(target, group->alpha() - step);
+  if (a != group->alpha()) group->SetAlpha(a);
 }
 
 void HumanComponent::RecycleNode() {

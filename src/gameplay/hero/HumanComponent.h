@@ -47,6 +47,11 @@ class HumanComponent : public BaseCharacterComponent<HeroInfo>,
   static constexpr float kForwardProbeHeight = 10.0f;
   static constexpr float kFlashSeconds = 0.1f;
   static constexpr const char* kUpgradeForm = "UIUpgrade";
+  // The label's opacity over a pad's price or a mat ahead, how fast it changes (per second), and how
+  // far ahead (along +z), behind and aside a mat counts as covered.
+  static constexpr float kLabelThinAlpha = 0.3f;
+  static constexpr float kLabelFadeRate = 4.0f;
+  static constexpr float kMatReachAhead = 4.5f, kMatReachBack = 0.5f, kMatReachSide = 2.0f;
 
   StateId stateId = StateId::Stand;
   HumanCollectState humanCollectState = HumanCollectState::Collecting;
@@ -85,6 +90,7 @@ class HumanComponent : public BaseCharacterComponent<HeroInfo>,
   static constexpr float kTouchMargin = 0.25f;
   void ShowBagMaxEffect() override;
   WalkGroundComponent* GetWalkGroundComponent() const override { return Base::GetWalkGroundComponent(); }
+  const engine::Collider* Body() const override { return box; }
   void ChangeItem(AdGetItem* item) override;
   HumTaskFsmSystem* TaskFsm() const { return taskFsm; }
 
@@ -106,6 +112,10 @@ class HumanComponent : public BaseCharacterComponent<HeroInfo>,
   void FollowWithCamera();
   void StopGuide();
   void RefreshItemTime();
+  // The label over the hero's head thins out while it would cover what the hero is heading for: the
+  // price of the pad it stands on, a house's mat just ahead.
+  void FadeLabelOverGoals();
+  bool MatAhead();
   void SetCapacityColor(const glm::vec4& color);
   // Asks the model for the body of its tool in use; false when there is no template for it, and the
   // current body stays (a hero with no body could not be steered again).
@@ -120,6 +130,8 @@ class HumanComponent : public BaseCharacterComponent<HeroInfo>,
   std::string levelText, expText, timeText;
   float expFill = 0.0f;
   int missingBodyItemID = -1;  // the tool whose missing template was already reported
+  std::vector<engine::Weak<engine::Node>> mats;  // the houses' mats, found once
+  bool matsFound = false;
 };
 
 }  // namespace K537_Game

@@ -3,6 +3,7 @@
 #include "gameplay/character/IBagUIInter.h"
 
 namespace engine {
+class Collider;
 class Node;
 }
 
@@ -21,6 +22,8 @@ class IHumanTaskInter : public virtual IBagUIInter {
   virtual WalkGroundComponent* GetWalkGroundComponent() const = 0;
   // Offers the pickup's tool for a rewarded advertisement.
   virtual void ChangeItem(AdGetItem* item) = 0;
+  // The hero's own collider (what touches the house mats); nullptr for none.
+  virtual const engine::Collider* Body() const = 0;
   // The hero stands against its level's trash can, whichever way it faces (sliding along its side,
   // at its corner): the can takes the bag for as long as the hero touches it.
   virtual bool TouchesTrashCan() { return false; }

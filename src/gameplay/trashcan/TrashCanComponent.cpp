@@ -43,6 +43,7 @@ double WholeGold(double gold) { return std::floor(gold + 1e-6); }
 void TrashCanComponent::Update() {
   if (TrashCanHouse* house = Data()) RefreshCost(WholeGold(house->GetConvertGold()));
   FaceCamera();
+  FlushText();
   if (!isGet) return;
   float s = node()->localScale().x;
   float dt = engine::Time::deltaTime();
@@ -94,8 +95,24 @@ engine::Routine TrashCanComponent::ShowConvertRoutine(bool isShowGold, double pa
   // The runner drops the routine when the can leaves the scene; a can that is merely inactive
   // (pooled again in the meantime) shows nothing either.
   if (!node()->activeInHierarchy()) co_return;
-  ShowText(isShowGold, paid);
+  QueueText(isShowGold, paid);
   isGet = true;
+}
+
+void TrashCanComponent::QueueText(bool isShowGold, double paid) {
+  pendingPaid += paid;
+  pendingGold = pendingGold || isShowGold;
+  FlushText();
+}
+
+void TrashCanComponent::FlushText() {
+  if (pendingPaid <= 0 || engine::Time::time() - lastTextAt < kTextGap) return;
+  lastTextAt = engine::Time::time();
+  const double paid = pendingPaid;
+  const bool gold = pendingGold;
+  pendingPaid = 0;
+  pendingGold = false;
+  ShowText(gold, paid);
 }
 
 void TrashCanComponent::ShowText(bool isShowGold) {
@@ -132,6 +149,8 @@ void TrashCanComponent::ResetPulse() {
 void TrashCanComponent::RecycleNode() {
   if (IGoldEffectInter* effects = IGoldEffectInter::Current()) effects->RecycleAllText();
   ResetPulse();
+  pendingPaid = 0;
+  pendingGold = false;
 }
 
 void TrashCanComponent::ReuseNode() { ResetPulse(); }

@@ -23,6 +23,9 @@ class TrashCanComponent : public DataMonBehaviour<TrashCanHouse*>, public ITrash
   static constexpr float kShowDelay = 0.35f;  // seconds from the payment to its text and pulse
   static constexpr float kPulseScale = 1.1f;
   static constexpr float kPulseRate = 2.0f;   // scale units per second
+  // Floating texts rise at least this far apart in time; what the can paid in between rises as one
+  // sum, so texts never pile into an unreadable "+1+11".
+  static constexpr float kTextGap = 0.3f;
 
   // --- designer fields ---
   engine::Node* cost = nullptr;    // label showing the gold paid per piece
@@ -74,8 +77,15 @@ class TrashCanComponent : public DataMonBehaviour<TrashCanHouse*>, public ITrash
   // The cost label reads towards the screen, as the carriers' labels do.
   void FaceCamera();
 
+  // The payments waiting for the next floating text, and when the last one rose.
+  void QueueText(bool isShowGold, double paid);
+  void FlushText();
+
   double shownCost = -1;
   double lastPaid = 0;
+  double pendingPaid = 0;
+  bool pendingGold = false;
+  double lastTextAt = -1e9;
 
   int worldID = 0;
   int level = 0;

@@ -7,6 +7,7 @@
 #include "core/sound/GameSound.h"
 #include "core/math/Rounding.h"
 #include "gameplay/feedback/IGoldEffectInter.h"
+#include "platform/camera.h"
 #include "platform/loop.h"
 #include "platform/math.h"
 #include "platform/ui.h"
@@ -38,6 +39,21 @@ void UnlockComponent::Awake() {
   progress = node()->Find(kProgressPath);
   cost = node()->Find(kCostPath);
   if (!progress || !cost) WarnLog("pad without \"lock_bg/progress\" or \"lock_bg/cost\"");
+}
+
+// A pad turned to lie along a border still shows its price the right way up: the coin and the
+// figure turn back to the camera's heading about the pad's middle; the frame and the bar keep the pad's.
+void UnlockComponent::Start() {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  const float turn = camera->node()->eulerAngles().y - node()->eulerAngles().y;
+  if (std::abs(std::remainder(turn, 360.0f)) < 1.0f) return;
+  const glm::quat q = engine::AngleAxis(turn, {0, 1, 0});
+  for (const char* path : kPricePaths)
+    if (engine::Node* n = node()->Find(path)) {
+      n->SetLocalPosition(q * n->localPosition());
+      n->SetLocalRotation(q * n->localRotation());
+    }
 }
 
 double UnlockComponent::Remaining() const { return info->GetUnlockCost() - info->ReadyCostGold(); }

@@ -17,6 +17,7 @@ class UnlockComponent : public BaseMonBehaviour {
   static constexpr float kCoinInterval = 0.1f;
   static constexpr const char* kProgressPath = "lock_bg/progress";
   static constexpr const char* kCostPath = "lock_bg/cost";
+  static constexpr const char* kPricePaths[] = {"lock_bg/Coin", "lock_bg/CoinMark", "lock_bg/cost"};
 
   // --- designer fields ---
   engine::Node* jinbi = nullptr;  // where the flying coins head for
@@ -35,6 +36,7 @@ class UnlockComponent : public BaseMonBehaviour {
   float ProgressFill() const { return progressFill; }
 
   void Awake() override;
+  void Start() override;
   void Update() override;
   void Fields(engine::FieldVisitor& v) override;
 

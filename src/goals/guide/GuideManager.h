@@ -18,6 +18,9 @@ class GuideManager : public Singleton<GuideManager>, public BaseGuideManager {
 
   bool IsGuideOver() const { return guideProgress() == GuideProgress::None; }
 
+  // The first step at or after `step` (by number) that the tutorial moves through; None past them.
+  static GuideProgress NextReachable(GuideProgress step);
+
  private:
   friend class Singleton<GuideManager>;
   GuideManager();

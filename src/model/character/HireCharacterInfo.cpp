@@ -70,6 +70,10 @@ float HireCharacterInfo::GetMoveSpeed(int itemID) const {
   return (GetAddPercentage() + s + ItemConfig::Item(itemID).MoveSpeedRatio + 1) * InitSpeed();
 }
 
+float HireCharacterInfo::SpeedBonus() const {
+  return GetAddPercentage() + ItemConfig::Item(itemHouse ? itemHouse->UsingItemID() : 0).MoveSpeedRatio;
+}
+
 float HireCharacterInfo::MoveSpeed() const { return GetMoveSpeed(itemHouse ? itemHouse->UsingItemID() : 0); }
 
 int HireCharacterInfo::BagCapacity() const {

@@ -40,6 +40,9 @@ class HireCharacterInfo : public BaseCharacterInfo, public IUnlockInterface {
   // No maximum and no event.
   bool LevelUp(bool passMoney);
   float GetAddPercentage() const;
+  // What the worker walks faster than bare-handed at level 1, lasting bonuses only: its level's and
+  // its tool's (timed buffs come and go and are not the worker's own).
+  float SpeedBonus() const;
 
   float GetMoveSpeed(int itemID) const;
   float MoveSpeed() const override;

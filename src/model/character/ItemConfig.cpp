@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/config/ConfigManager.h"
+#include "core/config/ConfigRange.h"
 #include "core/config/ConfigRegistry.h"
 #include "core/text/TextFormat.h"
 
@@ -11,6 +12,15 @@ namespace K537_Game {
 void ItemConfig::OnEnable() {
   BaseConfigurationTable::OnEnable();
   for (const std::string& problem : Validate()) engine::log::Error(std::string(kFullTypeName) + ":" + problem);
+  // The hero's bag adds a tool's capacity to its level's; an extreme one would overflow it.
+  for (std::size_t i = 0; i < tableList.size(); ++i) {
+    ItemConfigInfo& row = tableList[i];
+    ConfigRange::Hold(kFullTypeName, i, "Capacity", row.Capacity, 0, kMaxCapacity);
+    ConfigRange::Hold(kFullTypeName, i, "MoveSpeedRatio", row.MoveSpeedRatio, 0.0f, 10.0f);
+    ConfigRange::Hold(kFullTypeName, i, "GoldPrize", row.GoldPrize, 0.0, 1e300);
+    ConfigRange::Hold(kFullTypeName, i, "AddTime", row.AddTime, 0.0f, kMaxRentSeconds);
+    ConfigRange::Hold(kFullTypeName, i, "AdAddTime", row.AdAddTime, 0.0f, kMaxRentSeconds);
+  }
 }
 
 std::vector<std::string> ItemConfig::Validate() const {

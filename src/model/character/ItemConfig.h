@@ -12,6 +12,11 @@ class ItemConfig : public BaseConfigurationTable<ItemConfigInfo> {
   TIDY_TYPE_NAME("K537_Game.ItemConfig")
 
  public:
+  // What a row's numbers are held to at load (with an error line).
+  static constexpr int kMaxCapacity = 10'000;
+  static constexpr float kMaxRentSeconds = 30.0f * 24 * 3600;
+
+  // Holds every row's numbers to their range, then logs what Validate finds.
   void OnEnable() override;
 
   // What is wrong with the rows, one line each: no row 0, a repeated ItemID, a rentable tool priced in

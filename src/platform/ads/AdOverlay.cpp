@@ -41,7 +41,7 @@ Node* ShowOverlay(const std::string& title, const std::string& subtitle) {
   auto* canvas = root->AddComponent<Canvas>();
   canvas->renderMode = RenderMode::ScreenSpaceOverlay;
   canvas->sortingOrder = kOverTheGame;
-  root->AddComponent<CanvasScaler>();
+  root->AddComponent<CanvasScaler>()->screenMatchMode = ScreenMatchMode::Expand;
   root->AddComponent<GraphicRaycaster>();
   Stretch(root);
   Node* shade = scene->CreateNode("shade", root);

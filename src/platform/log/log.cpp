@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace engine::log {
 namespace {
@@ -15,7 +17,34 @@ struct State {
   std::string filePath;
   int nextSinkId = 1;
   std::map<int, Sink> sinks;
+  std::vector<std::string> secrets;
 };
+
+constexpr std::string_view kRedacted = "[redacted]";
+
+// The line as it may be shown: secrets out, then cut to length. `scratch` holds it when it changed.
+std::string_view Shown(const State& s, std::string_view text, std::string& scratch) {
+  for (const std::string& secret : s.secrets) {
+    if (text.find(secret) == std::string_view::npos) continue;
+    std::string out;
+    for (std::size_t from = 0;;) {
+      const std::size_t at = text.find(secret, from);
+      out.append(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+      if (at == std::string_view::npos) break;
+      out.append(kRedacted);
+      from = at + secret.size();
+    }
+    scratch = std::move(out);
+    text = scratch;
+  }
+  if (text.size() > kMaxLineLength) {
+    std::string cut(text.substr(0, kMaxLineLength));
+    cut += "... (" + std::to_string(text.size()) + " characters)";
+    scratch = std::move(cut);
+    text = scratch;
+  }
+  return text;
+}
 
 State& S() {
   static State state;
@@ -33,12 +62,15 @@ const char* LevelName(Level level) {
   return "?";
 }
 
-void Write(Level level, std::string_view text) {
+void Write(Level level, std::string_view raw) {
   State& s = S();
   std::map<int, Sink> sinks;
+  std::string scratch;
+  std::string_view text;
   {
     std::lock_guard lock(s.mutex);
     if (level == Level::Info && !s.verbose) return;
+    text = Shown(s, raw, scratch);
     if (s.toStderr) std::fprintf(stderr, "%s: %.*s\n", LevelName(level), int(text.size()), text.data());
     if (s.file) {
       std::fprintf(s.file, "%s: %.*s\n", LevelName(level), int(text.size()), text.data());
@@ -48,6 +80,17 @@ void Write(Level level, std::string_view text) {
   }
   // Sinks run outside the lock so that a sink may log or remove itself.
   for (auto& [id, sink] : sinks) sink(level, text);
+}
+
+void AddSecret(std::string secret) {
+  if (secret.empty()) return;
+  std::lock_guard lock(S().mutex);
+  S().secrets.push_back(std::move(secret));
+}
+
+void ClearSecretsForTests() {
+  std::lock_guard lock(S().mutex);
+  S().secrets.clear();
 }
 
 void SetVerbose(bool verbose) {

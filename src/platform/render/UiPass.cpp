@@ -3,6 +3,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -114,14 +117,30 @@ int UiPass::Draw(const ui::UiDrawList& list, const glm::mat4& viewProj) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
+  // Clip rectangles are pixels of the rendering resolution; the viewport may be the larger window.
+  GLint viewport[4] = {0, 0, Screen::width(), Screen::height()};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const float kx = static_cast<float>(viewport[2]) / static_cast<float>(std::max(1, Screen::width()));
+  const float ky = static_cast<float>(viewport[3]) / static_cast<float>(std::max(1, Screen::height()));
   int calls = 0;
   for (const ui::UiBatch& b : list.batches) {
     const unsigned texture = b.texture ? b.texture->nativeTexture() : atlas_;
     if (!texture) continue;
+    if (b.clipped) {
+      glEnable(GL_SCISSOR_TEST);
+      const int x0 = viewport[0] + static_cast<int>(std::floor(b.clip.xMin() * kx));
+      const int y0 = viewport[1] + static_cast<int>(std::floor(b.clip.yMin() * ky));
+      const int x1 = viewport[0] + static_cast<int>(std::ceil(b.clip.xMax() * kx));
+      const int y1 = viewport[1] + static_cast<int>(std::ceil(b.clip.yMax() * ky));
+      glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
     glBindTexture(GL_TEXTURE_2D, texture);
     glDrawArrays(GL_TRIANGLES, b.first, b.count);
     ++calls;
   }
+  glDisable(GL_SCISSOR_TEST);
   glBindTexture(GL_TEXTURE_2D, 0);
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);

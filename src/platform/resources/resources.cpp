@@ -103,7 +103,20 @@ std::optional<std::string> Resources::FilePath(std::string_view resourcePath, st
       log::Error("Resources: refused resource path '" + std::string(resourcePath) + "' (climbs out of the asset folder)");
       return std::nullopt;
     }
-  return (fs::path(Root()) / rel).string();
+  // A link inside the folder may still point out of it: judge where the path really leads.
+  std::error_code ec;
+  const fs::path root = fs::weakly_canonical(fs::path(Root()), ec);
+  const fs::path full = fs::path(Root()) / rel;
+  const fs::path real = fs::weakly_canonical(full, ec);
+  if (!ec && !root.empty()) {
+    auto [rootEnd, realIt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+    if (rootEnd != root.end()) {
+      log::Error("Resources: refused resource path '" + std::string(resourcePath) +
+                 "' (a link leads out of the asset folder)");
+      return std::nullopt;
+    }
+  }
+  return full.string();
 }
 
 std::optional<std::string> Resources::ReadText(std::string_view resourcePath, std::string_view extension) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "platform/resources.h"
@@ -14,12 +15,15 @@ float CanvasScaler::ScaleFor(int screenWidth, int screenHeight) const {
   // matching halfway, as the eye expects.
   const float logWidth = std::log2(screenWidth / ref.x);
   const float logHeight = std::log2(screenHeight / ref.y);
+  if (screenMatchMode == ScreenMatchMode::Expand) return std::pow(2.0f, std::min(logWidth, logHeight));
+  if (screenMatchMode == ScreenMatchMode::Shrink) return std::pow(2.0f, std::max(logWidth, logHeight));
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   return std::pow(2.0f, logWidth + (logHeight - logWidth) * match);
 }
 
 void CanvasScaler::Fields(FieldVisitor& v) {
   v.Field("uiScaleMode", uiScaleMode);
+  v.Field("screenMatchMode", screenMatchMode);
   v.Field("referenceResolution", referenceResolution);
   v.Field("matchWidthOrHeight", matchWidthOrHeight);
   v.Field("scaleFactor", scaleFactor);

@@ -38,13 +38,21 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint) {
     const GraphicRaycaster* raycaster = canvas->node()->GetComponent<GraphicRaycaster>();
     if (!raycaster || !raycaster->enabled()) continue;
     const Camera* camera = canvas->EventCamera();
-    ui::WalkGraphics(*canvas, [&](Graphic* g, const ui::GroupState& state) {
-      if (!g->raycastTarget || !state.blocksRaycasts) return;
-      // A row scrolled out of its list's viewport is not there for the pointer.
-      if (RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), screenPoint, camera) &&
-          UiScreenRects::InsideClip(g->rectTransform(), camera, screenPoint))
-        hits.push_back({g, canvas});
-    });
+    ui::WalkCanvas(
+        *canvas,
+        [&](Graphic* g, const ui::GroupState& state) {
+          if (!g->raycastTarget || !state.blocksRaycasts) return;
+          // A row scrolled out of its list's viewport is not there for the pointer.
+          if (RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), screenPoint, camera) &&
+              UiScreenRects::InsideClip(g->rectTransform(), camera, screenPoint))
+            hits.push_back({g, canvas, nullptr});
+        },
+        [&](ScrollRect* scroll, RectTransform* view, const ui::GroupState& state) {
+          // The viewport takes the pointer anywhere inside it, rows or not.
+          if (state.blocksRaycasts && RectTransformUtility::RectangleContainsScreenPoint(view, screenPoint, camera) &&
+              UiScreenRects::InsideClip(view, camera, screenPoint))
+            hits.push_back({nullptr, canvas, scroll});
+        });
   }
   // Drawn last is on top.
   std::reverse(hits.begin(), hits.end());
@@ -112,6 +120,12 @@ void EventSystem::Up(PointerState& s, glm::vec2 p) {
   s.dragging = false;
 }
 
+ScrollRect* EventSystem::ScrollAreaAt(glm::vec2 screenPoint) {
+  const auto hits = RaycastAll(screenPoint);
+  Node* top = hits.empty() ? nullptr : hits.front().node();
+  return top ? InParents<ScrollRect>(top) : nullptr;
+}
+
 void EventSystem::Update() {
   if (!Input::isHandheld()) {
     PointerState& s = *State(kMousePointer);
@@ -119,6 +133,8 @@ void EventSystem::Update() {
     if (Input::GetMouseButtonDown(0)) Down(s, p);
     else if (Input::GetMouseButton(0)) Move(s, p);
     if (Input::GetMouseButtonUp(0)) Up(s, p);
+    if (const glm::vec2 wheel = Input::mouseScrollDelta(); wheel != glm::vec2(0.0f))
+      if (ScrollRect* scroll = ScrollAreaAt(p)) scroll->OnScroll(wheel);
     return;
   }
   for (int i = 0; i < Input::touchCount(); ++i) {

@@ -145,6 +145,33 @@ glm::vec2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const g
   return glm::vec2(camera->WorldToScreenPoint(world));
 }
 
+namespace {
+
+Canvas* RootCanvasOf(Node* node) {
+  Canvas* root = nullptr;
+  for (Node* n = node; n; n = n->parent())
+    if (Canvas* c = n->GetComponent<Canvas>()) root = c;
+  return root;
+}
+
+}  // namespace
+
+Rect RectTransformUtility::ScreenRect(RectTransform* rect) {
+  if (!rect || !rect->node()) return {};
+  rect->SyncChain();
+  Canvas* canvas = RootCanvasOf(rect->node());
+  return UiScreenRects::Of(rect, canvas ? canvas->EventCamera() : nullptr);
+}
+
+Rect RectTransformUtility::VisibleScreenRect(RectTransform* rect) {
+  if (!rect || !rect->node()) return {};
+  rect->SyncChain();
+  Canvas* canvas = RootCanvasOf(rect->node());
+  Rect visible;
+  if (!UiScreenRects::Visible(rect, canvas ? canvas->EventCamera() : nullptr, visible)) return {};
+  return visible;
+}
+
 // Every UI type registers here. The engine library is linked piecewise, and a type named only in
 // templates would otherwise be left out of the program; every UI type uses this file, so its
 // registrations always come along, and they pull in the types' own files.

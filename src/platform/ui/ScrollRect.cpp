@@ -130,6 +130,16 @@ void ScrollRect::OnDrag(glm::vec2 screenPoint) {
 
 void ScrollRect::OnEndDrag() { dragging_ = false; }
 
+void ScrollRect::OnScroll(glm::vec2 wheel) {
+  if (!content || dragging_ || wheel == glm::vec2(0.0f)) return;
+  velocity_ = glm::vec2(0.0f);
+  // A one-axis area takes either wheel axis as its own, as trackpads and tilted wheels expect.
+  glm::vec2 delta(-wheel.x, -wheel.y);
+  if (!vertical && horizontal && wheel.x == 0.0f) delta.x = wheel.y;
+  if (vertical && !horizontal && wheel.y == 0.0f) delta.y = -wheel.x;
+  MoveContentTo(content->anchoredPosition() + delta * scrollSensitivity);
+}
+
 void ScrollRect::LateUpdate() {
   if (!content) return;
   const float dt = static_cast<float>(Time::unscaledDeltaTime());
@@ -160,6 +170,7 @@ void ScrollRect::Fields(FieldVisitor& v) {
   v.Field("vertical", vertical);
   v.Field("inertia", inertia);
   v.Field("decelerationRate", decelerationRate);
+  v.Field("scrollSensitivity", scrollSensitivity);
 }
 
 }  // namespace engine

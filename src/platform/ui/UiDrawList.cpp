@@ -6,11 +6,19 @@ namespace engine::ui {
 
 namespace {
 
+bool SameClip(const UiBatch& b, const GroupState& state) {
+  if (b.clipped != state.clipped) return false;
+  if (!b.clipped) return true;
+  return b.clip.x == state.clip.x && b.clip.y == state.clip.y && b.clip.width == state.clip.width &&
+         b.clip.height == state.clip.height;
+}
+
 void Append(UiDrawList& out, const RenderTexture* texture, const std::vector<UiVertex>& local, const glm::mat4& world,
-            glm::vec3 offset, float alpha) {
+            glm::vec3 offset, const GroupState& state) {
   if (local.empty()) return;
-  if (out.batches.empty() || out.batches.back().texture != texture)
-    out.batches.push_back({texture, static_cast<int>(out.vertices.size()), 0});
+  const float alpha = state.alpha;
+  if (out.batches.empty() || out.batches.back().texture != texture || !SameClip(out.batches.back(), state))
+    out.batches.push_back({texture, static_cast<int>(out.vertices.size()), 0, state.clipped, state.clip});
   for (const UiVertex& v : local) {
     UiVertex w = v;
     w.position = glm::vec3(world * glm::vec4(v.position + offset, 1.0f));
@@ -29,6 +37,7 @@ void AppendCanvas(Canvas& canvas, UiDrawList& out) {
   std::vector<UiVertex> local;
   WalkGraphics(canvas, [&](Graphic* g, const GroupState& state) {
     if (state.alpha <= 0.0f || g->color().a * g->tint().a <= 0.0f) return;
+    if (state.clipped && (state.clip.width <= 0 || state.clip.height <= 0)) return;
     local.clear();
     g->Populate(local, ppu);
     if (local.empty()) return;
@@ -42,10 +51,10 @@ void AppendCanvas(Canvas& canvas, UiDrawList& out) {
           const float a = o->useGraphicAlpha ? v.color.a : 1.0f;
           v.color = glm::vec4(glm::vec3(o->effectColor), o->effectColor.a * a);
         }
-        Append(out, g->texture(), shadow, world, glm::vec3(d * s, 0.0f), state.alpha);
+        Append(out, g->texture(), shadow, world, glm::vec3(d * s, 0.0f), state);
       }
     }
-    Append(out, g->texture(), local, world, glm::vec3(0.0f), state.alpha);
+    Append(out, g->texture(), local, world, glm::vec3(0.0f), state);
   });
 }
 

@@ -11,6 +11,10 @@ struct UiBatch {
   const RenderTexture* texture = nullptr;  // nullptr: the UI atlas
   int first = 0;                           // vertex index
   int count = 0;
+  // Drawn only inside this screen rectangle (pixels of the rendering resolution, origin bottom
+  // left): a scroll area's viewport. Rows partly in view are cut at its edge.
+  bool clipped = false;
+  Rect clip;
 };
 
 struct UiDrawList {

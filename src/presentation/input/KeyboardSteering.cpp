@@ -36,8 +36,8 @@ glm::vec2 KeyboardSteering::HeldDirection() {
   return length > 0.00001f ? d / length : glm::vec2(0.0f);
 }
 
-bool KeyboardSteering::Step() {
-  const glm::vec2 d = HeldDirection();
+bool KeyboardSteering::Step(bool blocked) {
+  const glm::vec2 d = blocked ? glm::vec2(0.0f) : HeldDirection();
   if (d != lastDirection) {
     lastDirection = d;
     EventManager::Instance().EmitEvent(EventEnum::Character_Move, d);

@@ -7,9 +7,12 @@
 
 class KeyboardSteering {
  public:
-  // Reads the keys of this frame and emits Character_Move if the direction changed. True when a
-  // steering key went down this frame (the player is active).
-  bool Step();
+  // Reads the keys of this frame and emits Character_Move if the direction changed; while `blocked`
+  // the keys give no direction. True when a steering key went down this frame (the player is active).
+  bool Step(bool blocked = false);
+  // Someone else has just stopped the hero (the joystick let go): the next Step sends what the keys
+  // hold, even if that did not change.
+  void Forget() { lastDirection = glm::vec2(0.0f); }
 
   // What the keys held now give: unit length, or zero when none (or only opposite ones) are held.
   static glm::vec2 HeldDirection();

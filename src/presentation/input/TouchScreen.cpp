@@ -1,5 +1,8 @@
 #include "presentation/input/TouchScreen.h"
 
+#include <algorithm>
+
+#include "core/IFormService.h"
 #include "core/events/EventManager.h"
 #include "platform/clock.h"
 #include "platform/input.h"
@@ -19,7 +22,8 @@ void TouchScreen::Update() {
   } else {
     ReadMouse();
     // Steering with the keys is playing too: it keeps the idle advertisement away like a touch.
-    if (keyboardSteering.Step()) noTouchTime = 0;
+    // A panel over the town holds the hero; keys still held steer again once it closes.
+    if (keyboardSteering.Step(TownBlocked())) noTouchTime = 0;
   }
   if (isStartTime) {
     noTouchTime += engine::Time::deltaTime();
@@ -49,7 +53,8 @@ void TouchScreen::ReadTouches() {
     TouchStart(p);
   }
   if (touch.phase == TouchPhase::Moved) TouchMove(p);
-  if (touch.phase == TouchPhase::Ended) TouchEnd(p);
+  // The system took the touch away (a call, a gesture of its own): the hero must not walk on alone.
+  if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) TouchEnd(p);
 }
 
 void TouchScreen::Pinch() {
@@ -66,6 +71,7 @@ void TouchScreen::Pinch() {
     oldPos2 = b.position;
   }
   if (a.phase != TouchPhase::Moved && b.phase != TouchPhase::Moved) return;
+  if (TownBlocked()) return;
   const float oldDistance = glm::distance(oldPos1, oldPos2);
   const float distance = glm::distance(a.position, b.position);
   EventManager::Instance().EmitEvent(distance > oldDistance ? EventEnum::EnlargeScreen : EventEnum::ShrinkScreen);
@@ -88,8 +94,17 @@ void TouchScreen::ReadMouse() {
     TouchStart(p);
   } else if (Input::GetMouseButton(0)) {
     TouchMove(p);
-  } else if (const float wheel = Input::mouseScrollDelta().y; wheel != 0.0f) {
-    EventManager::Instance().EmitEvent(wheel > 0 ? EventEnum::EnlargeScreen : EventEnum::ShrinkScreen);
+  } else if (const float wheel = Input::mouseScrollDelta().y; wheel != 0.0f && !IsPointerOverUI() && !TownBlocked()) {
+    // Over the UI the wheel belongs to it (a list scrolls); over the town it zooms. The zoom rigs
+    // move by time held, as a pinch does, so a notch zooms like a short pinch spread over the next
+    // frames (same direction adds up, the other way starts over).
+    const float seconds = wheel * kWheelNotchSeconds;
+    wheelZoom = (wheelZoom > 0) == (seconds > 0) ? wheelZoom + seconds : seconds;
+  }
+  if (wheelZoom != 0.0f) {
+    EventManager::Instance().EmitEvent(wheelZoom > 0 ? EventEnum::EnlargeScreen : EventEnum::ShrinkScreen);
+    const float step = static_cast<float>(engine::Time::deltaTime());
+    wheelZoom = wheelZoom > 0 ? std::max(0.0f, wheelZoom - step) : std::min(0.0f, wheelZoom + step);
   }
 }
 
@@ -111,7 +126,14 @@ void TouchScreen::TouchMove(const glm::vec3& p) {
 
 void TouchScreen::TouchEnd(const glm::vec3& p) {
   EventManager::Instance().EmitEvent(EventEnum::TouchEnd, p);
+  // The joystick's release has just stopped the hero: keys still held take over again.
+  keyboardSteering.Forget();
   if (!IsPointerOverUI() && isWithOutUI) EventManager::Instance().EmitEvent(EventEnum::TouchEndWithOutUI, p);
+}
+
+bool TouchScreen::TownBlocked() {
+  const IFormService* forms = IFormService::Current();
+  return forms && forms->BlocksTown();
 }
 
 bool TouchScreen::IsPointerOverUI() {

@@ -16,6 +16,8 @@ class TouchScreen : public SingletonMonoBehavior<TouchScreen> {
 
  public:
   static constexpr float NOTOUCHSEC = 120.0f;
+  // How long one notch of the mouse wheel zooms, as if the fingers spread for that long.
+  static constexpr float kWheelNotchSeconds = 0.12f;
 
   // Local clock ticks of the last touch start.
   std::int64_t lastTouchTime = 0;
@@ -38,6 +40,7 @@ class TouchScreen : public SingletonMonoBehavior<TouchScreen> {
   void TouchMove(const glm::vec3& p);
   void TouchEnd(const glm::vec3& p);
   static bool IsPointerOverUI();
+  static bool TownBlocked();
 
   float noTouchTime = 0;
   bool isStartTime = false;
@@ -46,5 +49,7 @@ class TouchScreen : public SingletonMonoBehavior<TouchScreen> {
   bool pinching = false;
   int pinchFinger1 = 0, pinchFinger2 = 0;
   bool isWithOutUI = false;
+  // Zoom still owed to the wheel, in seconds of pinch (> 0 enlarges).
+  float wheelZoom = 0.0f;
   KeyboardSteering keyboardSteering;
 };

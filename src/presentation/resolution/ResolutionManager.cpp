@@ -33,6 +33,9 @@ float ResolutionManager::MeanFps() const {
 }
 
 void ResolutionManager::CheckResolution() {
+  // A fixed-step run's frame rate is its step, not the device's: nothing to adapt to.
+  if (engine::FrameLoop* loop = engine::FrameLoop::Current(); loop && loop->backend() && loop->backend()->IsHeadless())
+    return;
   const int w = engine::Screen::width(), h = engine::Screen::height();
   if (w <= 720) return;
   const int newHeight = static_cast<int>(static_cast<long long>(h) * 720 / w);

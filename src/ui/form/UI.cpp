@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input.h"
 #include "platform/resources.h"
 #include "ui/form/FormRegistry.h"
 #include "ui/form/WorldCanvas.h"
@@ -62,6 +63,9 @@ UICanvas* UI::CreateCanvas(UILayer layer, const std::string& name) {
   canvas->sortingOrder = static_cast<int>(layer);
   auto* scaler = n->AddComponent<engine::CanvasScaler>();
   scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+  // Width on tall screens, height on wide ones: every form, laid out for the portrait reference,
+  // fits the window whole, and the HUD's corner anchors spread out over the extra room.
+  scaler->screenMatchMode = engine::ScreenMatchMode::Expand;
   scaler->referenceResolution = canvasScaler == glm::vec2(0.0f) ? glm::vec2(UIWIDTH, UIHEIGHT) : canvasScaler;
   auto* uiCanvas = n->AddComponent<UICanvas>();
   uiCanvas->canvas = canvas;
@@ -145,6 +149,31 @@ void UI::ShowForm(std::string_view formName, std::vector<std::any> args) {
     return;
   }
   ShowForm(*type, args);
+}
+
+void UI::CloseForm(std::string_view formName) {
+  if (const FormType* type = FormRegistry::Find(formName)) CloseForm(*type);
+}
+
+bool UI::BlocksTown() const {
+  for (const UICanvas* c : showUIList)
+    if (c && c->baseUI && c->baseUI->isShowBg) return true;
+  return false;
+}
+
+bool UI::CloseTopmost() {
+  UICanvas* top = nullptr;
+  // Highest layer first; within a layer the form shown last lies on top.
+  for (UICanvas* c : showUIList)
+    if (c && c->baseUI && c->baseUI->isShowBg && (!top || c->layer >= top->layer)) top = c;
+  if (!top) return false;
+  top->baseUI->CloseForm();
+  return true;
+}
+
+void UI::Update() {
+  // Escape on a keyboard; a phone's back action arrives as the same key.
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) CloseTopmost();
 }
 
 void UI::CloseForm(const FormType& type) {

@@ -73,6 +73,11 @@ class UI : public SingletonMonoBehavior<UI>, public IFormService {
   void CloseAllForm() override;
   // IFormService: a form by class name, as registered with FormRegistry.
   void ShowForm(std::string_view formName, std::vector<std::any> args) override;
+  void CloseForm(std::string_view formName) override;
+  // A showing form has a shade: it covers the town, which then takes no steering.
+  bool BlocksTown() const override;
+  // Closes the topmost shaded form (what Escape and a phone's back action do); false when none shows.
+  bool CloseTopmost();
 
   int GetShowFormCount() const { return static_cast<int>(showUIList.size()); }
   const std::vector<UICanvas*>& ShowUIList() const { return showUIList; }
@@ -85,6 +90,7 @@ class UI : public SingletonMonoBehavior<UI>, public IFormService {
   static engine::Canvas* GenerateWorldCanvas(engine::Node* parent, bool needTouch);
 
   void Init() override;
+  void Update() override;
   void OnDestroy() override;
   void Fields(engine::FieldVisitor& v) override;
 

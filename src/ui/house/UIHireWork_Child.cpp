@@ -22,7 +22,8 @@ void UIHireWork_Child::RefreshInfo(HireCharacterInfo* shown) {
   PanelWidgets::SetText(lb_unlockCost, PanelWidgets::Money(shown->GetUnlockCost()));
   PanelWidgets::SetText(lb_levelCost, PanelWidgets::Money(shown->GetLevelUpCost()));
   PanelWidgets::SetText(lb_level, TextFormat::Format("level:{0}", shown->Level()));
-  PanelWidgets::SetText(lb_speed, TextFormat::Format("+{0:P0}", shown->GetAddPercentage()));
+  // The row tells the worker's lasting speed, so a rented broom shows in it as it shows in the town.
+  PanelWidgets::SetText(lb_speed, TextFormat::Format("+{0:P0}", shown->SpeedBonus()));
   PanelWidgets::SetText(lb_Capacity, TextFormat::Format("{0}", shown->BagCapacity()));
   PanelWidgets::SetText(lb_name, PanelWidgets::WorkerName(shown->Id()));
   PanelWidgets::SetSprite(worker, TextFormat::Format("worker_{0}", shown->Id()));

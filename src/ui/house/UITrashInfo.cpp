@@ -48,6 +48,7 @@ void UITrashInfo::Refresh() {
 void UITrashInfo::OnUpdate() {
   PanelWidgets::SetInteractable(
       btn_level, trashCanHouse && !AtMaxLevel() && PanelWidgets::CanPay(trashCanHouse->GetLevelUpCost()));
+  PanelWidgets::SetInteractable(btn_add, trashCanHouse && !AtMaxLevel());
 }
 
 void UITrashInfo::OnClick(std::string name) {
@@ -90,5 +91,6 @@ void UITrashInfo::Fields(engine::FieldVisitor& v) {
   v.Field("lb_gold", lb_gold);
   v.Field("lb_nextGold", lb_nextGold);
   v.Field("btn_level", btn_level);
+  v.Field("btn_add", btn_add);
   v.Field("nextInfo", nextInfo);
 }

@@ -23,6 +23,8 @@ class UITrashInfo : public BaseUI {
   engine::Text* lb_gold = nullptr;
   engine::Text* lb_nextGold = nullptr;
   engine::Button* btn_level = nullptr;
+  // The advertisement's level-up: dimmed at the top level, where it can buy nothing.
+  engine::Button* btn_add = nullptr;
   engine::Node* nextInfo = nullptr;
 
   K537_Game::TrashCanHouse* TrashCanHouse() const { return trashCanHouse; }

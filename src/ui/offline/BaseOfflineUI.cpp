@@ -2,6 +2,7 @@
 
 #include "core/ads/AdManager.h"
 #include "core/math/BigNumber.h"
+#include "extras/offline/OffLineManager.h"
 #include "model/player/PlayerManager.h"
 #include "ui/effect/UIEffect.h"
 #include "ui/form/UI.h"
@@ -38,6 +39,7 @@ void BaseOfflineUI::Offer(double amount) {
   if (lb_money) lb_money->SetText(MathSelf::BigNumber(money).ToValue(false));
   if (money == 0) {
     settled = true;
+    Offline::OffLineManager::Instance().OfferTaken();
     CloseForm();
   }
 }
@@ -45,6 +47,7 @@ void BaseOfflineUI::Offer(double amount) {
 void BaseOfflineUI::Pay(double ratio) {
   if (settled) return;
   settled = true;
+  Offline::OffLineManager::Instance().OfferTaken();
   PlayerInfo::PlayerManager::Instance().GoldInterface().AddGold(money * ratio);
   PlayGoldFlight();
   CloseForm();

@@ -96,6 +96,7 @@ void ExpandScroll::ShowList(std::string_view numStr) {
       groups[static_cast<std::size_t>(i) - 1].expanded = false;
       Expand(i);
     }
+    ShowArrow(i);
   }
   Relayout();
 }
@@ -160,6 +161,7 @@ void ExpandScroll::Expand(int index) {
     g.children.emplace_back(n);
     Fill(index, c);
   }
+  ShowArrow(index);
   Relayout();
 }
 
@@ -171,7 +173,15 @@ void ExpandScroll::Collapse(int index) {
   for (auto& c : g.children)
     if (engine::Node* n = c.Get(); n && childPool) childPool->RecycleNode(n);
   g.children.clear();
+  ShowArrow(index);
   Relayout();
+}
+
+void ExpandScroll::ShowArrow(int index) {
+  engine::Node* header = Cell(index);
+  engine::Node* arrow = header ? header->Find("arrow") : nullptr;
+  if (auto* label = arrow ? arrow->GetComponent<engine::Text>() : nullptr)
+    label->SetText(IsExpanded(index) ? "\u25BC" : "\u25B6");
 }
 
 void ExpandScroll::Toggle(int index) {

@@ -59,6 +59,8 @@ class ExpandScroll : public BaseMonBehaviour {
   bool EnsurePools();
   const Group* GroupAt(int index) const;
   void Fill(int index, int childIndex);
+  // The header's "arrow" label points down over an open group and right at a closed one.
+  void ShowArrow(int index);
   void HookHeader(engine::Node* header);
   void Relayout();
   void Clear();

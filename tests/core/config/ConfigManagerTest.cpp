@@ -103,15 +103,21 @@ TEST(ConfigManagerTest, ClassNotLoadedAtBootIsLoadedOnDemandOnce) {
   EXPECT_TRUE(logs.lines().empty());
 }
 
-TEST(ConfigManagerTest, MissingClassFailsOnEveryRequest) {
+// A missing or broken table was read again and logged on every lookup: 98,626 lines a minute.
+TEST(ConfigManagerTest, MissingClassIsLookedForOnceAndThenAnswersNoneQuietly) {
   ConfigFolder folder;
   folder.Write("Config/ItemTable.json", R"({"class": "Test.LateTable"})");  // another class's file
-  for (int attempt = 0; attempt < 2; ++attempt) {
+  {
     LogCapture logs;
     EXPECT_EQ(ConfigManager::GetConfig<ItemTable>(), nullptr);
     EXPECT_TRUE(logs.Contains(Level::Warning, "资源没有被加载:Test.ItemTable"));
     EXPECT_TRUE(logs.Contains(Level::Error, "Config/ItemTable.json holds a Test.LateTable, not a Test.ItemTable"));
     EXPECT_TRUE(logs.Contains(Level::Error, "获取配置发生错误 没有找到此配置:ItemTable"));
+  }
+  {
+    LogCapture logs;
+    for (int lookup = 0; lookup < 1000; ++lookup) EXPECT_EQ(ConfigManager::GetConfig<ItemTable>(), nullptr);
+    EXPECT_TRUE(logs.lines().empty());
   }
   LogCapture logs;
   EXPECT_EQ(ConfigManager::general(), nullptr);

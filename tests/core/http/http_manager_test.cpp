@@ -171,6 +171,16 @@ TEST_F(HttpTest, WithATokenTheMessageIsPostedAndTheTokenNeverLogged) {
   ExpectNoLineHoldsTheToken();
 }
 
+// A server that echoes the request put the token into the reply body, which was logged as it came.
+TEST_F(HttpTest, AReplyEchoingTheTokenIsLoggedWithTheTokenRedacted) {
+  LoopbackServer server(200, "{\"echo\":\"/robot/send?access_token=" + kToken + "\"}");
+  DingdingManager::SetWebhook(server.Url("/robot/send?access_token="), kToken);
+  DingdingManager::SendDingText("build 43 done");
+  ASSERT_TRUE(StepUntilIdle());
+  EXPECT_TRUE(logs.Contains(Level::Info, "access_token=[redacted]"));
+  ExpectNoLineHoldsTheToken();
+}
+
 TEST_F(HttpTest, UnsafeSettingsAreRefusedWithALogLine) {
   // A base address that is not https (nor this machine) is never contacted.
   DingdingManager::SetWebhook("http://hooks.example.org/robot/send?access_token=", kToken);

@@ -228,6 +228,17 @@ TEST_F(SaveDataTest, AnotherKindThatConvertsWithoutLossIsReadAndLoggedWithItsKey
   EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "[Player_Diamond_World_1]:stored as a text \"25\"; read as 25"));
 }
 
+// A 25 MB saved text was logged whole on every launch.
+TEST_F(SaveDataTest, AHugeUnreadableTextIsLoggedCutToAFewHundredCharacters) {
+  LocalSave::SetString("Player_Gold_World_1", std::string(25'000'000, 'x'));
+  file.Commit();
+  LogCapture logs;
+  EXPECT_EQ(SaveDoubleData("Player_Gold_World_1", 0).Data(), 0);
+  ASSERT_EQ(logs.Count(engine::log::Level::Error), 1);
+  EXPECT_LT(logs.lines()[0].second.size(), 500u);
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "... (25000000 characters)"));
+}
+
 TEST_F(SaveDataTest, ResetAllDataReturnsEveryValueToItsDefault) {
   SaveIntData level("level", 1);
   SaveString name("name", "hero");

@@ -188,4 +188,37 @@ TEST_F(OffLineManagerTest, TheClockPutBackAndForwardAgainPaysNothingAndAFarAhead
   EXPECT_EQ(offers.shown, std::vector<std::int64_t>{120});
 }
 
+// The offer was lost when the game quit with its panel open, and a second absence while it was open
+// replaced it with a smaller one.
+TEST_F(OffLineManagerTest, AnOfferStaysUntilTakenAndASecondAbsenceAddsToItWithinTheCap) {
+  auto nextRun = [&] {
+    LocalSave::Instance().OnUpdate();
+    ResetAllSingletonsForTests();
+    offers.shown.clear();
+    return std::ref(Manager());
+  };
+  Away(200);
+  Manager().CheckOfflineInfo();
+  EXPECT_EQ(offers.shown, std::vector<std::int64_t>{200});
+
+  OffLineManager& again = nextRun();  // quit with the panel open, back within the minute
+  again.CheckOfflineInfo();
+  EXPECT_EQ(offers.shown, std::vector<std::int64_t>{200});
+  again.CheckOfflineInfo();  // once per run
+  EXPECT_EQ(offers.shown, std::vector<std::int64_t>{200});
+
+  Clock::SetFixedTicks(now + 90 * kSecond);  // a second absence while it is open
+  again.CheckOfflineInfo();
+  EXPECT_EQ(offers.shown, (std::vector<std::int64_t>{200, 290}));
+  Clock::SetFixedTicks(now + 190 * kSecond);
+  again.CheckOfflineInfo();
+  EXPECT_EQ(offers.shown.back(), 390);  // the form pays at most the cap's worth
+  EXPECT_EQ(again.offerSecondsData.Data(), OffLineManager::MAXOFFLINETIME);
+
+  again.OfferTaken();
+  OffLineManager& after = nextRun();
+  after.CheckOfflineInfo();
+  EXPECT_TRUE(offers.shown.empty());
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "gameplay/level/LoadComponent.h"
 #include "gameplay/level/WalkGroundComponent.h"
 #include "gameplay/rubbish/RubbishComponent.h"
+#include "gameplay/unlock/UnlockComponent.h"
 #include "gameplay/hero/HumanComponent.h"
 #include "model/world/WorldManager.h"
 #include "platform/camera.h"
@@ -98,6 +99,24 @@ TEST_F(TownBootTest, TheMainCameraLooksAtTheHeroFromTheRig) {
   float along = glm::dot(toHero, camera->node()->forward());
   EXPECT_GT(along, 5.0f);
   EXPECT_LT(glm::length(toHero - camera->node()->forward() * along), 0.5f);
+}
+
+// Every pad's price reads the right way up from the play camera, the pads laid along a border too.
+TEST_F(TownBootTest, EveryPadsPriceFacesTheCamerasHeading) {
+  game = std::make_unique<GameApp>(options, &backend);
+  Frames(12);
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const glm::vec3 right = camera->node()->right();
+  int pads = 0;
+  for (UnlockComponent* pad : game->scene().FindComponents<UnlockComponent>(true)) {
+    engine::Node* cost = pad->node()->Find(UnlockComponent::kCostPath);
+    ASSERT_NE(cost, nullptr) << pad->node()->Path();
+    // The text runs along its node's x: along the screen's right.
+    EXPECT_GT(glm::dot(cost->right(), right), 0.99f) << pad->node()->Path();
+    ++pads;
+  }
+  EXPECT_GE(pads, 4);
 }
 
 }  // namespace

@@ -107,6 +107,28 @@ TEST_F(TrashCanTest, PaysThePieceAtOnceAndShowsItsTextAndPulseOnlyAfterTheDelay)
   }
 }
 
+// Paid ten pieces a second, the can's texts rise 0.3 s apart, each with what came in meanwhile:
+// every coin is shown, and no two texts start on top of each other.
+TEST_F(TrashCanTest, FastPaymentsRiseAsSumsAFewTenthsApart) {
+  TrashCanHouse& house = World(1).GetTrashCanHouse();
+  TrashCanComponent* can = PlaceCan(house);
+  ASSERT_NE(can, nullptr);
+  SetGold(0);
+  effects.texts.clear();
+  for (int piece = 0; piece < 10; ++piece) {
+    can->ConvertRubbish();
+    can->ShowConvertAction(false);
+    Frames(6);  // 0.1 s
+  }
+  Frames(60);
+  ASSERT_GE(effects.texts.size(), 3u);
+  EXPECT_LE(effects.texts.size(), 5u) << "ten pieces, at most one text every 0.3 s";
+  double shown = 0;
+  for (const auto& t : effects.texts) shown += std::stod(t.text.substr(1));
+  EXPECT_DOUBLE_EQ(shown, Wallet().Gold());
+  table->RecycleNode(can);
+}
+
 TEST_F(TrashCanTest, ACanPooledAgainBeforeTheDelayEndsShowsNothing) {
   TrashCanHouse& house = World(1).GetTrashCanHouse();
   TrashCanComponent* can = PlaceCan(house);

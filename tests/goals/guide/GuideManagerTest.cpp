@@ -109,23 +109,28 @@ TEST_F(GuideManagerTest, TheGameMovesTheProgressAnyWayTheBaseOnlyForward) {
   }
 }
 
-TEST_F(GuideManagerTest, ASavedStepTheTutorialNeverReachesStartsItAgain) {
+// A saved "Collect" or "End" kept the tutorial running for ever and the pads hidden.
+TEST_F(GuideManagerTest, ASavedStepTheTutorialNeverReachesMovesOnToTheNextReachableOne) {
   struct Case {
     const char* saved;
+    GuideProgress resumed;
     engine::log::Level level;
     const char* logged;
   };
   const Case cases[] = {
-      {"Spin", engine::log::Level::Warning, "saved step Spin is not part of the tutorial"},
-      {"8", engine::log::Level::Warning, "saved step UIUpgrade is not part of the tutorial"},
-      {"Step#3", engine::log::Level::Error, "Step#3"},
+      {"Collect", GuideProgress::TouchLevel, engine::log::Level::Warning,
+       "saved step Collect cannot be reached by the tutorial; it moves on to TouchLevel"},
+      {"End", GuideProgress::None, engine::log::Level::Warning, "saved step End cannot be reached"},
+      {"Spin", GuideProgress::None, engine::log::Level::Warning, "saved step Spin cannot be reached"},
+      {"8", GuideProgress::None, engine::log::Level::Warning, "saved step UIUpgrade cannot be reached"},
+      {"Step#3", GuideProgress::UnlockFirstLine, engine::log::Level::Error, "Step#3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.saved);
     Restart();
     engine::PrefsStore::Instance().SetString("GuideInfo", c.saved);
     LogCapture logs;
-    EXPECT_EQ(GuideManager::Instance().guideProgress(), GuideProgress::UnlockFirstLine);
+    EXPECT_EQ(GuideManager::Instance().guideProgress(), c.resumed);
     EXPECT_TRUE(logs.Contains(c.level, c.logged));
   }
 }

@@ -125,6 +125,22 @@ TEST_F(TemplateTest, PathsThatLeaveTheAssetFolderAreRefused) {
   EXPECT_FALSE(Resources::FilePath("/etc/passwd"));
   EXPECT_TRUE(Resources::FilePath("Prefabs/Worker", ".json"));
   EXPECT_EQ(logs.Count(log::Level::Error), 2);
+
+  // A link in the asset folder that points out of it was followed.
+  const std::filesystem::path outside = dir.string() + "_outside";
+  std::filesystem::create_directories(outside);
+  std::ofstream(outside / "secret.json") << R"({"name": "Secret"})";
+  std::filesystem::create_symlink(outside / "secret.json", dir / "Prefabs" / "Linked.json");
+  std::filesystem::create_symlink(outside, dir / "Away");
+  std::filesystem::create_symlink(dir / "Prefabs", dir / "Inside");
+  Write("Prefabs/Worker.json", R"({"name": "Worker"})");
+  logs.Clear();
+  EXPECT_FALSE(Resources::FilePath("Prefabs/Linked", ".json"));
+  EXPECT_FALSE(Resources::FilePath("Away/secret", ".json"));
+  EXPECT_EQ(Resources::LoadTemplate("Prefabs/Linked"), nullptr);
+  EXPECT_TRUE(Resources::FilePath("Inside/Worker", ".json"));  // a link that stays inside is fine
+  EXPECT_TRUE(logs.Contains(log::Level::Error, "a link leads out of the asset folder"));
+  std::filesystem::remove_all(outside);
 }
 
 }  // namespace

@@ -112,12 +112,26 @@ TEST_F(TouchScreenTest, AClickWithinOneFrameStartsBeforeItEnds) {
                             "TouchEndWithOutUI(50,60)"}));
 }
 
-TEST_F(TouchScreenTest, ScrollWheelZoomsUnlessTheButtonIsDown) {
+// A notch zooms for a short while, as a brief pinch would; the wheel over the UI is the UI's.
+TEST_F(TouchScreenTest, ScrollWheelZoomsLikeAShortPinchUnlessOverTheUIOrTheButtonIsDown) {
+  Input::InjectScroll({0, 1});
+  Frames(30);
+  const Events enlarge = Take();
+  EXPECT_GE(enlarge.size(), 5u);
+  EXPECT_LE(enlarge.size(), 10u);
+  for (const std::string& e : enlarge) EXPECT_EQ(e, "EnlargeScreen");
   Input::InjectScroll({0, 1});
   Frames();
-  Input::InjectScroll({0, -2});
-  Frames();
-  EXPECT_EQ(Take(), (Events{"EnlargeScreen", "ShrinkScreen"}));
+  Input::InjectScroll({0, -2});  // the other way starts over, twice as long
+  Frames(60);
+  const Events shrink = Take();
+  ASSERT_GE(shrink.size(), 10u);
+  EXPECT_EQ(shrink.front(), "EnlargeScreen");
+  for (std::size_t i = 1; i < shrink.size(); ++i) EXPECT_EQ(shrink[i], "ShrinkScreen");
+  Mouse({100, 1250});  // over the header
+  Input::InjectScroll({0, 1});
+  Frames(30);
+  EXPECT_TRUE(Take().empty());
   Press({10, 10});
   Frames();
   Input::InjectScroll({0, 1});
@@ -155,7 +169,8 @@ TEST_F(HandheldTest, TheFirstFingerMakesTheTouchSequence) {
   EXPECT_EQ(ui.fingersAsked.front(), 7);
 }
 
-TEST_F(HandheldTest, ACancelledTouchIsNotAnEndAndTheMouseIsNotRead) {
+// The system taking a touch away must not leave the hero walking: it ends like a release.
+TEST_F(HandheldTest, ACancelledTouchEndsLikeAReleaseAndTheMouseIsNotRead) {
   Press({5, 5});
   Input::InjectTouch(1, {100, 200}, TouchPhase::Began);
   Frames();
@@ -163,7 +178,7 @@ TEST_F(HandheldTest, ACancelledTouchIsNotAnEndAndTheMouseIsNotRead) {
   Input::InjectTouch(1, {100, 200}, TouchPhase::Canceled);
   Frames();
   Frames();
-  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(Take(), (Events{"TouchEnd(100,200)", "TouchEndWithOutUI(100,200)"}));
 }
 
 TEST_F(HandheldTest, ThreeFingersReadOnlyTheFirst) {

@@ -104,20 +104,33 @@ TEST_F(HireWorkTest, LevellingUpShowsTheNewLevelAndAShortWalletSaysSo) {
 
 TEST_F(HireWorkTest, RowTextsFollowTheWorldAndTheLevel) {
   struct Case {
-    int world, level;
+    int world, level, tool;
     const char *unlockCost, *levelText, *speed;
   };
-  const Case cases[] = {{1, 1, "100", "level:1", "+0%"}, {1, 6, "100", "level:6", "+10%"}, {3, 1, "400", "level:1", "+0%"}};
+  // The speed is the worker's lasting bonus: its level's and the rented tool's (the broom's +20%).
+  const Case cases[] = {{1, 1, 0, "100", "level:1", "+0%"},
+                        {1, 6, 0, "100", "level:6", "+10%"},
+                        {3, 1, 0, "400", "level:1", "+0%"},
+                        {2, 6, 1, "200", "level:6", "+30%"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "world " << c.world << " level " << c.level);
+    SCOPED_TRACE(testing::Message() << "world " << c.world << " level " << c.level << " tool " << c.tool);
     HireCharacterInfo* worker = World(c.world).GetEmployHouse().GetHireCharacterInfoByID(1);
     while (worker->Level() < c.level) worker->LevelUp(true);
+    if (c.tool) ASSERT_TRUE(World(c.world).GetItemHouse().BuyBuff(c.tool, true));
     UIHireWork* panel = Open(c.world);
     UIHireWork_Child* row = Row(panel, 1);
     EXPECT_EQ(Label(row, "Unlock/btn_unlock/lb_unlockCost"), c.unlockCost);
     EXPECT_EQ(Label(row, "levelBadge/lb_level"), c.levelText);
     EXPECT_EQ(Label(row, "stats/lb_speed"), c.speed);
     EXPECT_EQ(Label(row, "stats/lb_Capacity"), std::to_string(worker->BagCapacity()));
+    // The figure stays clear of the buttons beside it.
+    auto* speed = row->node()->Find("stats/lb_speed")->GetComponent<engine::Text>();
+    const engine::Rect text = engine::RectTransformUtility::ScreenRect(speed->rectTransform());
+    const float textRight = text.xMin() + speed->preferredWidth() * text.width / speed->rectTransform()->width();
+    for (const char* button : {"Unlock/btn_unlock", "Lock/btn_level"})
+      EXPECT_LT(textRight, engine::RectTransformUtility::ScreenRect(
+                               row->node()->Find(button)->GetComponent<engine::RectTransform>()).xMin())
+          << button;
   }
 }
 
@@ -170,9 +183,12 @@ TEST_F(TrashInfoTest, AtTheTopLevelThePanelSaysMaxAndNeitherButtonSpendsAnything
   EXPECT_FALSE(Active(panel, "panel/values/nextInfo"));
   EXPECT_EQ(panel->lb_gold->rectTransform()->anchoredPosition(), UITrashInfo::kGoldPosAtMax);
   EXPECT_FALSE(panel->btn_level->interactable);
+  game.Frame();
+  EXPECT_FALSE(panel->btn_add->interactable) << "the advertisement's button is dimmed too";
 
+  // Reached anyway (a press that was on its way), neither button spends anything.
   panel->OnClick("btn_level");
-  Press(panel, "panel/buttons/btn_add");
+  panel->OnClick("btn_add");
   EXPECT_EQ(messages, (std::vector<std::string>(2, "Already at max level")));
   EXPECT_TRUE(adReasons.empty()) << "no advertisement is watched for nothing";
   EXPECT_DOUBLE_EQ(Wallet().Gold(), 1e6);

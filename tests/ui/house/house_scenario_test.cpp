@@ -7,6 +7,7 @@
 #include "gameplay/house/EmployHouseComponent.h"
 #include "gameplay/house/OpenUIComponent.h"
 #include "gameplay/worker/HireWorkComponent.h"
+#include "platform/input.h"
 #include "ui/house/HousePanelFixture.h"
 #include "ui/house/UIHireWork.h"
 #include "ui/house/UIUnlockWork.h"
@@ -25,7 +26,48 @@ class HouseScenarioTest : public HousePanelFixture {
     EventManager::Instance().EmitEvent(EventEnum::Character_Move, stick);
     game.Frame();
   }
+  engine::Node* OpenEmployHouseMat() {
+    EmployHouse& house = World(1).GetEmployHouse();
+    house.StartUnlock();
+    game.Frames(5);  // the building goes up and the ground is walkable around it again
+    for (EmployHouseComponent* c : game.scene().FindComponents<EmployHouseComponent>(true))
+      if (c->Data() == &house)
+        if (auto* area = c->node()->GetComponentInChildren<OpenUIComponent>(true)) return area->node();
+    return nullptr;
+  }
+  bool WalkOnto(engine::Node* mat) {
+    for (int frame = 0; frame < 60 * 20 && !Showing<UIHireWork>(); ++frame) SteerTowards(mat->position());
+    EventManager::Instance().EmitEvent(EventEnum::Character_Move, glm::vec2(0.0f));
+    return Showing<UIHireWork>();
+  }
+  void Key(engine::KeyCode key) {
+    engine::Input::InjectKey(key, true);
+    engine::Input::BeginFrame();
+    game.Frame();
+    engine::Input::InjectKey(key, false);
+    engine::Input::BeginFrame();
+    game.Frame();
+  }
 };
+
+TEST_F(HouseScenarioTest, EscapeClosesTheHousePanelAndSoDoesLeavingTheMat) {
+  engine::Node* mat = OpenEmployHouseMat();
+  ASSERT_NE(mat, nullptr);
+  ASSERT_TRUE(WalkOnto(mat)) << "the hero never reached the mat";
+  Key(engine::KeyCode::Escape);
+  Settle();
+  EXPECT_FALSE(Showing<UIHireWork>());
+
+  // Off the mat and back: the panel opens again.
+  const glm::vec3 away = Hero()->node()->position() + (Hero()->node()->position() - mat->position()) * 3.0f;
+  for (int i = 0; i < 60; ++i) SteerTowards(away);
+  ASSERT_TRUE(WalkOnto(mat));
+  // Carried off the mat with the panel still up (steering that does not come from the player's
+  // hand, which the panel holds), the hero takes the panel with it.
+  for (int i = 0; i < 60 && Showing<UIHireWork>(); ++i) SteerTowards(away);
+  EventManager::Instance().EmitEvent(EventEnum::Character_Move, glm::vec2(0.0f));
+  EXPECT_FALSE(Showing<UIHireWork>());
+}
 
 TEST_F(HouseScenarioTest, WalkingOntoTheEmployHouseMatOpensItsPanelWhereAWorkerIsHired) {
   EmployHouse& house = World(1).GetEmployHouse();

@@ -92,26 +92,26 @@ TEST_F(UIMainTest, TheJoystickAppearsUnderAWorldTouchAndSteersAtFullSpeedWithinI
   ASSERT_NE(main, nullptr);
   ASSERT_NE(main->control, nullptr);
   EXPECT_FALSE(JoystickShown()) << "hidden when the form shows";
-  Press({300, 500});
+  Press({300, 700});
   ASSERT_TRUE(JoystickShown());
-  ExpectNear(ScreenCentre("control"), {300, 500}, 0.5f);
+  ExpectNear(ScreenCentre("control"), {300, 700}, 0.5f);
   ExpectNear(Knob(), {0, 0}, 0.5f);
 
-  DragTo({600, 500});  // 300 px to the right
+  DragTo({600, 700});  // 300 px to the right
   ASSERT_FALSE(moves.empty());
   ExpectNear(moves.back(), {1, 0});
   ASSERT_GT(Reach(), 0.0f);
   ExpectNear(Knob(), {Reach(), 0});
 
-  DragTo({300, 540});  // a little way up: still a unit direction
+  DragTo({300, 740});  // a little way up: still a unit direction
   ExpectNear(moves.back(), {0, 1});
   ExpectNear(Knob(), {0, 40}, 0.5f);
 
-  DragTo({300, 500});  // exactly at the start
+  DragTo({300, 700});  // exactly at the start
   ExpectNear(moves.back(), {0, 0});
   ExpectNear(Knob(), {0, 0}, 0.5f);
 
-  Release({310, 505});
+  Release({310, 705});
   EXPECT_FALSE(JoystickShown());
   ExpectNear(moves.back(), {0, 0});
 }
@@ -152,6 +152,76 @@ TEST_F(UIMainTest, ATouchThatBeginsOnAButtonNeverShowsTheJoystick) {
   LogCapture logs;
   main->OnClick("btnOther");
   EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "btnOther"));
+  IFormService::Register(nullptr);
+}
+
+// A form service whose panels cover the town or not, as the test says.
+struct Panels : IFormService {
+  bool open = false;
+  void ShowForm(std::string_view, std::vector<std::any>) override {}
+  void CloseAllForm() override {}
+  bool BlocksTown() const override { return open; }
+};
+
+TEST_F(UIMainTest, APanelOverTheTownHoldsTheHeroAndKeysStillHeldSteerAgainAfter) {
+  Panels panels;
+  IFormService::Register(&panels);
+  struct Case {
+    const char* what;
+    bool drag;  // else keys
+    glm::vec2 steered;
+  };
+  const Case cases[] = {{"keys", false, {0, 1}}, {"a drag", true, {1, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.drag) {
+      Press({300, 700});
+      Mouse({600, 700});
+    } else {
+      Input::InjectKey(engine::KeyCode('w'), true);
+    }
+    Frames();
+    ExpectNear(moves.back(), c.steered);
+    panels.open = true;
+    Frames();
+    ExpectNear(moves.back(), {0, 0});
+    EXPECT_FALSE(JoystickShown());
+    DragTo({620, 720});  // the hand goes on moving under the panel
+    Input::InjectKey(engine::KeyCode('w'), false);
+    Input::InjectKey(engine::KeyCode('w'), true);
+    Frames();
+    ExpectNear(moves.back(), {0, 0});  // nothing steers while the panel is up
+    Release({620, 720});
+    Press({300, 700});  // nor does a new touch
+    EXPECT_FALSE(JoystickShown());
+    Release({300, 700});
+    panels.open = false;
+    Frames();
+    // The key held steers on; a drag that ended under the panel stays ended.
+    ExpectNear(moves.back(), {0, 1});
+    Input::InjectKey(engine::KeyCode('w'), false);
+    Frames();
+    moves.clear();
+  }
+  IFormService::Register(nullptr);
+}
+
+TEST_F(UIMainTest, AClickWhileAKeyIsHeldKeepsTheHeroWalking) {
+  Panels panels;
+  IFormService::Register(&panels);
+  Input::InjectKey(engine::KeyCode('d'), true);
+  Frames();
+  ExpectNear(moves.back(), {1, 0});
+  const glm::vec2 shop = ScreenCentre("btnShop");
+  Press(shop);
+  Release(shop);
+  Press({300, 500});  // a tap on the town too
+  Release({300, 500});
+  Frames();
+  ExpectNear(moves.back(), {1, 0});
+  Input::InjectKey(engine::KeyCode('d'), false);
+  Frames();
+  ExpectNear(moves.back(), {0, 0});
   IFormService::Register(nullptr);
 }
 

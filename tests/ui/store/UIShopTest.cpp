@@ -157,3 +157,21 @@ TEST_F(UIShopTest, ThePlainStoreListsGoldAndBoostOffersAndSellsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A group's arrow points down while its offers show and right once its header folds them away.
+TEST_F(UIShopTest, AGroupsArrowFollowsItsFolding) {
+  UIShop* form = Open();
+  ExpandScroll& list = *form->expandScroll;
+  auto arrow = [&](int group) { return Label(list.Cell(group), "arrow"); };
+  EXPECT_EQ(arrow(1), "\u25BC");
+  list.Cell(1)->GetComponent<engine::Button>()->Press();
+  EXPECT_FALSE(list.IsExpanded(1));
+  EXPECT_EQ(arrow(1), "\u25B6");
+  EXPECT_EQ(arrow(2), "\u25BC");
+  list.Cell(1)->GetComponent<engine::Button>()->Press();
+  EXPECT_EQ(arrow(1), "\u25BC");
+}
+
+}  // namespace

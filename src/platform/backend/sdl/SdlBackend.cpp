@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
+#include <algorithm>
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
@@ -18,7 +19,8 @@ KeyCode MapKey(SDL_Keycode k) {
     case SDLK_BACKSPACE: return KeyCode::Backspace;
     case SDLK_TAB: return KeyCode::Tab;
     case SDLK_RETURN: return KeyCode::Return;
-    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::Escape;  // a phone's back action
     case SDLK_SPACE: return KeyCode::Space;
     case SDLK_DELETE: return KeyCode::Delete;
     case SDLK_LEFT: return KeyCode::Left;
@@ -93,7 +95,9 @@ bool SdlBackend::Open(std::string* error) {
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                              options_.height, flags);
   if (!window_) return fail(std::string("no window: ") + SDL_GetError());
-  SDL_SetWindowMinimumSize(window_, 90, 160);
+  // Below 360 x 640 the portrait forms turn too small to read and tap; a window asked for smaller
+  // (a test's) keeps its size.
+  SDL_SetWindowMinimumSize(window_, std::min(360, options_.width), std::min(640, options_.height));
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) return fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
   SDL_GL_MakeCurrent(window_, context_);

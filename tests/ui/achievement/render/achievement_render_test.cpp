@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "goals/achievement/AchievementManager.h"
+#include "platform/ui.h"
 #include "support/offscreen_view.h"
 #include "ui/achievement/UIAchievement.h"
 #include "ui/achievement/UIAchievementComponent.h"
@@ -87,6 +88,35 @@ TEST_F(AchievementRender, TheNoticeShowsItsReward) {
   // The gold medal beside its star.
   const Rgb medal = At(-70, 40);
   EXPECT_TRUE(Near(medal, {255, 219, 115}, 20)) << "medal " << Str(medal);
+}
+
+// Scrolled half a row down, the list's rows are cut at its edges: above the list the header and the
+// card show, never a row; the row that straddles the top edge shows only its lower part.
+TEST_F(AchievementRender, ScrolledRowsStayInsideTheListsView) {
+  const auto shown = Achievement::AchievementManager::Instance().ShownAchievements();
+  Forms().ShowForm<UIAchievement>(std::vector<std::vector<Achievement::AchievementInfo*>>{shown});
+  for (int i = 0; i < 30; ++i) game.app().loop().Step(1.0 / 60.0);
+  UIAchievement* panel = Forms().GetForm<UIAchievement>(true);
+  engine::ScrollRect* list = panel->scrollRect;
+  engine::RectTransform* content = list->content;
+  content->SetAnchoredPosition(content->anchoredPosition() + glm::vec2(0, 290));  // 1.5 rows
+  Draw("UIAchievementScrolled");
+  const engine::Rect listRect = engine::RectTransformUtility::ScreenRect(list->node()->GetComponent<engine::RectTransform>());
+  auto cream = [](const std::uint8_t* p) {
+    return std::abs(p[0] - 252) <= 14 && std::abs(p[1] - 245) <= 14 && std::abs(p[2] - 227) <= 14;
+  };
+  auto row = [](const std::uint8_t* p) {  // anything of a row: its white card, medal, bar, button
+    return !(std::abs(p[0] - 252) <= 6 && std::abs(p[1] - 245) <= 6 && std::abs(p[2] - 227) <= 6);
+  };
+  // Just outside the list, above (under the header) and below: the card's cream, no row.
+  const engine::Rect above{listRect.xMin() + 20, listRect.yMax() + 2, listRect.width - 40, 6};
+  const engine::Rect below{listRect.xMin() + 20, listRect.yMin() - 8, listRect.width - 40, 6};
+  EXPECT_GT(listRect.width, 100);
+  EXPECT_GT(view.Share(above, cream, 0), 0.97) << "a row shows above the list";
+  EXPECT_GT(view.Share(below, cream, 0), 0.97) << "a row shows below the list";
+  // Just inside the top edge the second row's card shows, cut where the list begins.
+  const engine::Rect inside{listRect.xMin() + 20, listRect.yMax() - 8, listRect.width - 40, 6};
+  EXPECT_GT(view.Share(inside, row, 0), 0.9) << "the straddling row is drawn in part";
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+// Every form a player can open, at every window shape the game meets (tall and short phones, a 3:4
+// tablet, 16:9 and ultra-wide desktops): its controls lie inside the window, none covers another,
+// and the play screen's corners keep their buttons and counters apart.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "extras/fly/FlyGoldMgr.h"
+#include "goals/achievement/AchievementManager.h"
+#include "model/fly/FlyRewardType.h"
+#include "platform/camera.h"
+#include "platform/clock.h"
+#include "platform/ui.h"
+#include "ui/house/HousePanelFixture.h"
+#include "ui/hud/UIPlayer.h"
+
+namespace {
+
+using engine::Rect;
+using engine::RectTransformUtility;
+
+struct Size {
+  int w, h;
+};
+constexpr Size kSizes[] = {{450, 800}, {360, 640}, {600, 800}, {1280, 720}, {2560, 1080}};
+
+struct Control {
+  std::string path;
+  Rect visible;
+};
+
+class WindowShapes : public HousePanelFixture {
+ protected:
+  void TearDown() override {
+    engine::Screen::SetWindowSize(750, 1334);
+    HousePanelFixture::TearDown();
+  }
+  // The forms a player can open, each with what the game opens it with.
+  std::vector<std::pair<std::string, std::vector<std::any>>> Forms1() {
+    auto& world = World(1);
+    auto* worker = world.GetEmployHouse().HireCharacterInfos().front().get();
+    auto* first = Achievement::AchievementManager::Instance().ShownAchievements().front();
+    const std::int64_t endSeconds = engine::Clock::NowTicks() / 10'000'000 + 300;
+    return {
+        {"UIHireWork", {std::any(&world.GetEmployHouse())}},
+        {"UIUnlockWork", {std::any(worker)}},
+        {"UIItemInfo", {std::any(&world.GetItemHouse())}},
+        {"UItool", {std::any(2)}},
+        {"UITrashInfo", {std::any(&world.GetTrashCanHouse())}},
+        {"UIRubbish", {std::any(&world.GetTrashCanHouse())}},
+        {"UIUpgrade", {}},
+        {"UIOffline", {std::any(endSeconds)}},
+        {"UIFlyReward", {std::any(FlyGold::FlyRewardType::Boost)}},
+        {"UISpin", {}},
+        {"UIShop", {}},
+        {"UIAchievement", {std::any(Achievement::AchievementManager::Instance().ShownAchievements())}},
+        {"UIAchievementComponent", {std::any(first)}},
+        {"UINoAd", {}},
+        {"UILock", {}},
+    };
+  }
+  // What the player can press in a form's tree: buttons and scroll areas, as much of each as shows.
+  static void Collect(engine::Node* n, std::vector<Control>& out) {
+    if (!n->activeInHierarchy()) return;
+    auto* rect = n->GetComponent<engine::RectTransform>();
+    auto* button = n->GetComponent<engine::Button>();
+    auto* scroll = n->GetComponent<engine::ScrollRect>();
+    if (rect && ((button && button->enabled()) || (scroll && scroll->enabled()))) {
+      const Rect v = RectTransformUtility::VisibleScreenRect(rect);
+      if (v.width > 0.5f && v.height > 0.5f) out.push_back({n->Path(), v});
+    }
+    // A scroll area's rows lie over the area itself: they are checked against each other only.
+    for (std::size_t i = 0; i < n->childCount(); ++i) Collect(n->child(i), out);
+  }
+  static bool Inside(const Rect& r, const Size& s) {
+    return r.xMin() >= -0.5f && r.yMin() >= -0.5f && r.xMax() <= s.w + 0.5f && r.yMax() <= s.h + 0.5f;
+  }
+  static bool Overlap(const Rect& a, const Rect& b) {
+    const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+    const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+    return w > 1.0f && h > 1.0f;
+  }
+  static bool Within(const std::string& inner, const std::string& outer) {
+    return inner.size() > outer.size() && inner.compare(0, outer.size() + 1, outer + "/") == 0;
+  }
+  static void ExpectApart(const std::vector<Control>& controls) {
+    for (std::size_t i = 0; i < controls.size(); ++i)
+      for (std::size_t j = i + 1; j < controls.size(); ++j) {
+        const Control &a = controls[i], &b = controls[j];
+        if (Within(a.path, b.path) || Within(b.path, a.path)) continue;  // a row inside its list
+        EXPECT_FALSE(Overlap(a.visible, b.visible)) << a.path << " covers " << b.path;
+      }
+  }
+  // The whole form (not only its controls) lies inside the window; the full-screen root is skipped.
+  static void ExpectPanelsInside(BaseUI* form, const Size& s) {
+    for (std::size_t i = 0; i < form->node()->childCount(); ++i) {
+      engine::Node* part = form->node()->child(i);
+      auto* rect = part->GetComponent<engine::RectTransform>();
+      if (!part->activeInHierarchy() || !rect || !part->GetComponent<engine::Graphic>()) continue;
+      EXPECT_TRUE(Inside(RectTransformUtility::ScreenRect(rect), s)) << part->Path();
+    }
+  }
+};
+
+TEST_F(WindowShapes, EveryFormFitsTheWindowWithItsControlsApart) {
+  for (const Size& s : kSizes) {
+    engine::Screen::SetWindowSize(s.w, s.h);
+    for (auto& [name, args] : Forms1()) {
+      SCOPED_TRACE(name + " at " + std::to_string(s.w) + "x" + std::to_string(s.h));
+      Forms().CloseAllForm();
+      Settle();
+      if (name == "UIFlyReward") FlyGold::FlyGoldMgr::Instance().SetFlyInfo(FlyGold::FlyRewardType::Boost);
+      IFormService::Current()->ShowForm(name, args);
+      Settle();
+      ASSERT_FALSE(Forms().ShowUIList().empty());
+      BaseUI* top = Forms().ShowUIList().back()->baseUI;
+      std::vector<Control> controls;
+      Collect(top->node(), controls);
+      EXPECT_FALSE(controls.empty());
+      for (const Control& c : controls) EXPECT_TRUE(Inside(c.visible, s)) << c.path << " leaves the window";
+      ExpectApart(controls);
+      ExpectPanelsInside(top, s);
+    }
+    Forms().CloseAllForm();
+  }
+}
+
+TEST_F(WindowShapes, ThePlayScreenKeepsItsCornersApart) {
+  for (const Size& s : kSizes) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    engine::Screen::SetWindowSize(s.w, s.h);
+    Settle();
+    std::vector<Control> controls;
+    for (UICanvas* c : Forms().ShowUIList()) Collect(c->baseUI->node(), controls);
+    // The counters are what the buttons must not hide.
+    UIPlayer* header = Forms().GetForm<UIPlayer>(false);
+    ASSERT_NE(header, nullptr);
+    for (engine::Node* counter : {header->goldNode, header->diamondNode})
+      if (counter)
+        controls.push_back({counter->Path(), RectTransformUtility::VisibleScreenRect(
+                                                 counter->GetComponent<engine::RectTransform>())});
+    ASSERT_GE(controls.size(), 4u);
+    for (const Control& c : controls) EXPECT_TRUE(Inside(c.visible, s)) << c.path << " leaves the window";
+    ExpectApart(controls);
+  }
+}
+
+}  // namespace
