@@ -29,6 +29,8 @@ float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec
 
 constexpr double kSpinEvery = 150.0;      // seconds between looks at the wheel
 constexpr double kMatRest = 40.0;         // seconds before a house is visited again
+constexpr double kPickupRest = 60.0;      // seconds before a tool pickup is walked into again
+constexpr double kSettingsEvery = 300.0;  // seconds between looks at the settings
 constexpr float kSteerRadius = 60.0f;     // pixels the finger is held from where it came down
 constexpr float kStuckDistance = 0.25f;
 constexpr double kStuckSeconds = 1.5;
@@ -82,6 +84,20 @@ void AutoplayBot::Think(double now) {
     lastSpin_ = now;
     if (auto spin = UiProbe::Find("UIMain/btnSpin"); spin && TapButton(now, *spin, 0.6)) {
       activity_ = "open the wheel";
+      return;
+    }
+  }
+  // Tasks ready to collect light the tasks button's badge; the settings are tried now and then.
+  if (auto badge = UiProbe::Find("UIMain/btnTask/badge"); badge && badge->visible) {
+    if (auto tasks = UiProbe::Find("UIMain/btnTask"); tasks && TapButton(now, *tasks, 0.6)) {
+      activity_ = "open the tasks";
+      return;
+    }
+  }
+  if (now - lastSettings_ > kSettingsEvery) {
+    lastSettings_ = now;
+    if (auto settings = UiProbe::Find("UIMain/btnSetting"); settings && TapButton(now, *settings, 0.6)) {
+      activity_ = "open the settings";
       return;
     }
   }
@@ -184,6 +200,18 @@ bool AutoplayBot::HandlePanel(double now, const std::string& form, std::vector<U
     }
     return true;
   }
+  if (form == "UITask") {
+    // Every ready claim, then close.
+    if (panelTaps_ >= 3) return false;
+    ++panelTaps_;
+    return TapNamed(now, buttons, "btnGet", 0.6);
+  }
+  if (form == "UISetting") {
+    // Sound and music off and on again through their switches, as a player trying them would.
+    static const char* kSwitches[] = {"btnSound", "btnSound", "btnMusic", "btnMusic"};
+    if (panelStage_ >= 4) return false;
+    return TapNamed(now, buttons, kSwitches[panelStage_++], 0.4);
+  }
   if (form == "UITrashInfo") {
     if (panelStage_ == 0) {
       panelStage_ = 1;
@@ -251,9 +279,14 @@ void AutoplayBot::ChooseTarget(double now, const TownView& town) {
     if (!stillThere) target_ = {};
   }
   if (target_.goal == Goal::Guide && !town.guideTarget) target_ = {};
+  if (target_.goal == Goal::Pickup && (town.heroTool || Flat(town.hero, target_.where) < 0.4f)) {
+    lastPickup_ = now;
+    target_ = {};
+  }
   if (target_.goal != Goal::None && now > target_.give_up) {
     if (target_.goal == Goal::Collect) avoid_.push_back({target_.where, now + 60});
     if (target_.goal == Goal::Mat && target_.mat) matVisited_[{int(*target_.mat), target_.world}] = now;
+    if (target_.goal == Goal::Pickup) lastPickup_ = now;
     target_ = {};
   }
   if (target_.goal != Goal::None && target_.goal != Goal::Collect) return;
@@ -280,6 +313,17 @@ void AutoplayBot::ChooseTarget(double now, const TownView& town) {
     target_.pad = bestPad->id;
     activity_ = "pay a pad";
     return;
+  }
+  // A tool pickup on offer, while the hero walks without one.
+  if (!town.heroTool && now - lastPickup_ > kPickupRest) {
+    const glm::vec3* nearest = nullptr;
+    for (const glm::vec3& p : town.pickups)
+      if (!nearest || Flat(p, town.hero) < Flat(*nearest, town.hero)) nearest = &p;
+    if (nearest) {
+      set(Goal::Pickup, *nearest, 30);
+      activity_ = "take a tool";
+      return;
+    }
   }
   // A house with something to buy.
   if (!leaveMat_) {
@@ -351,7 +395,7 @@ void AutoplayBot::Steer(double now, const TownView& town) {
   }
   // Arrived? Pads and mats are stood on; rubbish and cans are walked into.
   const float distance = Flat(target_.where, town.hero);
-  const float arrive = target_.goal == Goal::Pad ? 0.35f : target_.goal == Goal::Mat ? 0.4f : 0.05f;
+  const float arrive = target_.goal == Goal::Pad ? 0.35f : (target_.goal == Goal::Mat || target_.goal == Goal::Pickup) ? 0.4f : 0.05f;
   if (distance < arrive) {
     StopSteering();
     lastMoved_ = lastProgress_ = now;

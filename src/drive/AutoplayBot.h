@@ -7,6 +7,8 @@
 //   - a pad whose price is in the purse is paid, cheapest first, so unlocks keep coming
 //   - house mats are walked onto to hire and level workers, rent tools and upgrade the can
 //   - the wheel is spun when a spin is there, flying rewards and offline offers are taken
+//   - a tool pickup on offer is walked into while the hero has no tool
+//   - ready tasks are claimed on the tasks screen; the settings' switches are tried now and then
 //   - every panel it opens (or finds open) it deals with and closes
 // Paths are planned on the navigation mesh. Everything it draws on comes from the seeded game, so
 // the same seed plays the same run.
@@ -40,7 +42,7 @@ class AutoplayBot {
   bool steering() const { return input_.holding(); }
 
  private:
-  enum class Goal { None, Collect, Sell, Guide, Pad, Mat, Wander };
+  enum class Goal { None, Collect, Sell, Guide, Pad, Mat, Pickup, Wander };
   struct Target {
     Goal goal = Goal::None;
     glm::vec3 where{0.0f};
@@ -76,6 +78,8 @@ class AutoplayBot {
   int panelTaps_ = 0;
   int panelStage_ = 0;
   double lastSpin_ = -1e9;
+  double lastSettings_ = 60.0 - 300.0;  // the first look at the settings a minute into the run
+  double lastPickup_ = -1e9;
   std::map<std::pair<int, int>, double> matVisited_;  // (kind, world) -> when its panel last closed
   bool leaveMat_ = false;                              // walk off the mat before choosing a mat again
 

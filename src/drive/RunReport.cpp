@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "goals/tasks/TaskManager.h"
 #include "model/player/PlayerManager.h"
 #include "model/world/WorldManager.h"
 #include "platform/log.h"
@@ -16,7 +17,7 @@ namespace drive {
 const std::vector<std::string>& RunReport::MilestoneNames() {
   static const std::vector<std::string> names = {
       "first_pickup", "first_sale", "employ_house", "first_hire",  "item_house", "first_tool", "hero_tool",
-      "trash_can_house", "can_upgrade", "world_2", "world_3", "all_houses", "all_workers"};
+      "trash_can_house", "can_upgrade", "world_2", "world_3", "all_houses", "all_workers", "first_task"};
   return names;
 }
 
@@ -34,6 +35,7 @@ GameReading RunReport::Read() {
   r.heroLevel = hero->Level();
   r.heroBag = hero->BagRubbishCount();
   r.heroTool = hero->UsingItemID() > 0;
+  if (Task::TaskManager::HasInstance()) r.tasksCollected = Task::TaskManager::Instance().CollectedCount();
   for (const auto& [id, world] : worlds->Dict()) {
     if (id == 2 && world->IsUnlock()) r.world2 = true;
     if (id == 3 && world->IsUnlock()) r.world3 = true;
@@ -80,6 +82,7 @@ void RunReport::Observe(double now, const GameReading& r) {
   if (r.itemHouse) Reach("item_house", now);
   if (r.toolRented) Reach("first_tool", now);
   if (r.heroTool) Reach("hero_tool", now);
+  if (r.tasksCollected > 0) Reach("first_task", now);
   if (r.trashCanHouse) Reach("trash_can_house", now);
   if (r.canUpgraded) Reach("can_upgrade", now);
   if (r.world2) Reach("world_2", now);
@@ -262,7 +265,7 @@ table {{ border-collapse: collapse; margin-top: 18px; }} td, th {{ border: 1px s
 th {{ background: #f4f2ea; }} tr.missing td {{ color: #999; }}
 </style></head><body>
 <h1>Tidy Town run report</h1>
-<div class="sub">{0} of game time; at the end {1:.0f} gold, {2} diamonds, {3} workers, hero level {4}, production {5} gold/s</div>
+<div class="sub">{0} of game time; at the end {1:.0f} gold, {2} diamonds, {3} workers, hero level {4}, production {5} gold/s, {8} tasks collected</div>
 <div class="key"><span><i style="background:#d4a000"></i>gold (left axis)</span><span><i style="background:#2a6fb0"></i>income per second, last 60 s (right)</span><span><i style="background:#3aa55a"></i>production rate (right)</span><span><i style="background:#8a4fbf"></i>milestone</span></div>
 {6}
 <table><tr><th>#</th><th>milestone</th><th>reached at</th><th>game seconds</th></tr>
@@ -270,7 +273,7 @@ th {{ background: #f4f2ea; }} tr.missing td {{ color: #999; }}
 </body></html>
 )",
                      Clock(last.t), last.gold, last.diamonds, last.workers, last.heroLevel, Amount(last.productionRate), svg,
-                     rows);
+                     rows, last_.tasksCollected);
 }
 
 bool RunReport::Finish(const std::string& dir) const {

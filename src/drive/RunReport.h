@@ -43,6 +43,7 @@ struct GameReading {
   bool toolRented = false;
   bool canUpgraded = false;
   bool world2 = false, world3 = false;
+  int tasksCollected = 0;
 };
 
 class RunReport {

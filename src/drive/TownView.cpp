@@ -1,5 +1,6 @@
 #include "drive/TownView.h"
 
+#include "gameplay/hero/AdGetItem.h"
 #include "gameplay/hero/HumanComponent.h"
 #include "gameplay/house/OpenUIComponent.h"
 #include "gameplay/level/LevelComponent.h"
@@ -56,6 +57,7 @@ struct TownWatcher::Found {
   std::vector<engine::Weak<K537_Game::UnlockComponent>> pads;
   std::vector<std::pair<engine::Weak<K537_Game::OpenUIComponent>, int>> mats;
   engine::Weak<engine::LineRenderer> guide;
+  std::vector<engine::Weak<K537_Game::AdGetItem>> pickups;
 };
 
 namespace {
@@ -80,6 +82,7 @@ TownView TownWatcher::Read(const engine::Scene& scene, double now) {
     found_->cans = FindAll<K537_Game::TrashCanComponent>(scene);
     found_->pads = FindAll<K537_Game::UnlockComponent>(scene);
     for (auto* mat : scene.FindComponents<K537_Game::OpenUIComponent>(true)) found_->mats.emplace_back(mat, WorldOf(mat->node()));
+    found_->pickups = FindAll<K537_Game::AdGetItem>(scene);
     if (engine::Node* line = scene.FindByName("GuideLine")) found_->guide = line->GetComponent<engine::LineRenderer>();
   }
   auto* hero = found_->hero.Get();
@@ -118,6 +121,9 @@ TownView TownWatcher::Read(const engine::Scene& scene, double now) {
   if (auto* renderer = found_->guide.Get();
       renderer && renderer->isActiveAndEnabled() && renderer->positionCount() >= 2)
     v.guideTarget = renderer->WorldPositions().back();
+  v.heroTool = heroInfo->UsingItemID() > 0;
+  for (const auto& weak : found_->pickups)
+    if (auto* pickup = weak.Get(); pickup && pickup->IsOffered()) v.pickups.push_back(pickup->node()->position());
   ReadOffers(v);
   return v;
 }

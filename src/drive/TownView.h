@@ -39,6 +39,8 @@ struct TownView {
   std::vector<PadView> pads;
   std::vector<MatView> mats;
   std::optional<glm::vec3> guideTarget;  // the end of the guide line while it shows
+  std::vector<glm::vec3> pickups;        // tool pickups on offer (shown to the player)
+  bool heroTool = false;                 // the hero holds a tool now
 
   // What the houses of each world would sell now (the panels' own prices).
   struct WorldOffer {

@@ -32,6 +32,10 @@ class SaveData : public BaseSaveData {
     EventManager::Instance().EmitEvent(changeEvent, saveKey, changed, changed);
   }
 
+  // Writes the value as it stands at the end of the frame, changed or not: a default worked out at
+  // construction (a target from the income of that moment) is then the one the next start reads.
+  void Keep() { isNeedSave = true; }
+
   void OnUpdate() override {
     if (!isNeedSave) return;
     isNeedSave = false;

@@ -17,6 +17,9 @@ class AdGetItem : public BaseMonBehaviour {
   engine::Node* shipin = nullptr;      // the advertisement sign
   int itemID = 0;                      // the tool offered
 
+  // Shown to the player (the tool's model stands): only then does walking into it offer the tool.
+  bool IsOffered() const { return qingjieche && qingjieche->activeInHierarchy(); }
+
   void Update() override;
   void Fields(engine::FieldVisitor& v) override;
 };

@@ -81,8 +81,13 @@ void HumTaskFsmSystem::OnTriggerEnter(engine::Collider& other) {
   if (other.CompareTag(TagName(Tags::OpenUI))) {
     OpenHouseForm(other);
   } else if (other.CompareTag(TagName(Tags::GameController))) {
-    if (AdGetItem* item = area->GetComponentInParent<AdGetItem>()) human->ChangeItem(item);
-    else WarnLog("a tool pickup without AdGetItem: " + area->Path());
+    // A pickup the player cannot see (the item house still locked, a tool in use) offers nothing: an
+    // advertisement out of empty ground would make no sense to anyone.
+    if (AdGetItem* item = area->GetComponentInParent<AdGetItem>()) {
+      if (item->IsOffered()) human->ChangeItem(item);
+    } else {
+      WarnLog("a tool pickup without AdGetItem: " + area->Path());
+    }
   }
 
   if (Id() != HumanCollectState::Collecting || !other.CompareTag(TagName(Tags::Rubbish))) return;

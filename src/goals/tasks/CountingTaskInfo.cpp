@@ -2,6 +2,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/text/TextFormat.h"
+#include "platform/prefs.h"
 
 namespace Task {
 
@@ -12,6 +13,9 @@ CountingTaskInfo::CountingTaskInfo(int groupID, K537_Game::IProduceTimeInterface
       endValue(TextFormat::Format("Task_{0}_EndValue", groupID), currentConfigInfo ? EndValueOf(*currentConfigInfo) : 0) {
   // The saved progress belonged to a row the group no longer has.
   if (restarted && currentConfigInfo) StartRow(currentConfigInfo);
+  // The first row's target comes from the income of the first start; kept, it stays put until the
+  // row is collected instead of following the income from one start to the next.
+  if (!engine::PrefsStore::Instance().HasKey(endValue.SaveKey())) endValue.Keep();
 }
 
 double CountingTaskInfo::EndValueOf(const TaskConfigInfo& row) const {

@@ -58,6 +58,12 @@ BaseTaskInfo* TaskManager::GetTask(int groupID) const {
   return nullptr;
 }
 
+bool TaskManager::GetReward(BaseTaskInfo& task) {
+  if (!task.GetReward()) return false;
+  ++collectedCount;
+  return true;
+}
+
 int TaskManager::GetCanGetRewardCount() const {
   int count = 0;
   for (const auto& task : taskList)

@@ -25,6 +25,10 @@ class TaskManager : public Singleton<TaskManager>, public INormalTaskInterface {
   const std::vector<std::unique_ptr<BaseTaskInfo>>& TaskList() const { return taskList; }
   BaseTaskInfo* GetTask(int groupID) const;
   int GetCanGetRewardCount() const;
+  // Collects a task's reward (BaseTaskInfo::GetReward) and counts it.
+  bool GetReward(BaseTaskInfo& task);
+  // Rewards collected since the game started.
+  int CollectedCount() const { return collectedCount; }
 
   int UnlockWorldCount() override;
   int UnlockWorkShopCount() override;
@@ -40,6 +44,7 @@ class TaskManager : public Singleton<TaskManager>, public INormalTaskInterface {
   // Play time waits here until it makes a whole second.
   double playSeconds = 0;
   int shownCount = -1;
+  int collectedCount = 0;
 };
 
 }  // namespace Task

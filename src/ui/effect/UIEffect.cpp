@@ -1,6 +1,7 @@
 #include "ui/effect/UIEffect.h"
 
 #include "core/pool/NodePoolManager.h"
+#include "core/events/EventManager.h"
 #include "core/sound/GameSound.h"
 #include "platform/enum_names.h"
 #include "platform/resources.h"
@@ -32,6 +33,8 @@ void UIEffect::AddPool(PoolType kind, const TemplateRef& burst) {
 }
 
 CoinEffectComponent* UIEffect::ShowGoldEffect(const glm::vec3& startPos, engine::Node* endTarget) {
+  // A gold reward also showers the town with coins in front of the camera (CameraGold).
+  EventManager::Instance().EmitEvent(EventEnum::ShowGoldEffect);
   return ShowEffect(PoolType::GoldEffectCoin, startPos, endTarget);
 }
 

@@ -3,14 +3,26 @@
 #include <algorithm>
 
 #include "core/events/EventManager.h"
+#include "model/player/PlayerManager.h"
+#include "model/world/WorldManager.h"
 #include "platform/resources.h"
 #include "ui/fly/FlyReward.h"
 #include "ui/form/FormRegistry.h"
 #include "ui/form/UI.h"
 #include "ui/form/UICanvas.h"
+#include "ui/house/PanelWidgets.h"
 
 TIDY_REGISTER_COMPONENT(UIMain)
 TIDY_REGISTER_FORM(UIMain)
+
+namespace {
+// The hero's model, when the boot has made the worlds (a HUD shown on its own has none).
+const K537_Game::HeroInfo* Hero() {
+  return K537_Game::WorldManager::HasInstance() ? K537_Game::WorldManager::Instance().ClientCharacter() : nullptr;
+}
+int HeroLevel() { return Hero() ? Hero()->Level() : 1; }
+double Gold() { return PlayerInfo::PlayerManager::HasInstance() ? PlayerInfo::PlayerManager::Instance().Gold() : 0; }
+}  // namespace
 
 void UIMain::Awake() {
   BaseUI::Awake();
@@ -18,6 +30,13 @@ void UIMain::Awake() {
   RegEvent(EventEnum::TouchStartWithOutUI, [this](const glm::vec3& p) { OnTouchStart(p); });
   RegEvent(EventEnum::TouchMoveWithOutUI, [this](const glm::vec3& p) { OnTouchMove(p); });
   RegEvent(EventEnum::TouchEnd, [this](const glm::vec3& p) { OnTouchEnd(p); });
+  firstSaleDone = std::make_unique<SaveBoolData>("isFirstSaleDone", false);
+  // A save from before the hint existed has been played already: it needs no first hint.
+  if (!firstSaleDone->Data() && (Gold() > 0 || HeroLevel() > 1))
+    firstSaleDone->SetValue(true);
+  RegEvent(EventEnum::GetGold, [this](double amount) {
+    if (amount > 0 && firstSaleDone && !firstSaleDone->Data()) firstSaleDone->SetValue(true);
+  });
   RegEvent(EventEnum::FlyReward, [this] {
     if (!flyReward) return;
     flyReward->node()->SetActive(true);
@@ -25,8 +44,23 @@ void UIMain::Awake() {
   });
 }
 
+void UIMain::RefreshHint() {
+  if (!hint) return;
+  const bool show = firstSaleDone && !firstSaleDone->Data();
+  if (hint->activeSelf() != show) hint->SetActive(show);
+  if (!show) return;
+  const K537_Game::HeroInfo* hero = Hero();
+  const std::string_view key = hero && hero->BagRubbishCount() > 0 ? kHintSell : kHintCollect;
+  // Written only when the step changes: the hint costs nothing while it stands.
+  if (key == shownHint) return;
+  shownHint = key;
+  PanelWidgets::SetText(lb_hint, PanelWidgets::Localised(key));
+}
+
 void UIMain::Fields(engine::FieldVisitor& v) {
   BaseUI::Fields(v);
+  v.Field("hint", hint);
+  v.Field("lb_hint", lb_hint);
   v.Field("control", control);
   v.Field("MoveNode", MoveNode);
   v.Field("flyReward", flyReward);
@@ -40,6 +74,7 @@ void UIMain::OnShow(const std::vector<std::any>&) {
 void UIMain::OnUpdate() {
   // A panel that opens under a drag (the hero walked onto a house mat) takes the hero's steering.
   if (steering && TownBlocked()) OnTouchEnd(glm::vec3(0.0f));
+  RefreshHint();
 }
 
 bool UIMain::TownBlocked() {
@@ -49,8 +84,8 @@ bool UIMain::TownBlocked() {
 
 void UIMain::OnClick(std::string name) {
   IFormService* forms = IFormService::Current();
-  if ((name == "btnSpin" || name == "btnShop") && forms) {
-    forms->ShowForm(name == "btnSpin" ? "UISpin" : "UIShop", {});
+  if ((name == "btnSpin" || name == "btnShop" || name == "btnSetting") && forms) {
+    forms->ShowForm(name == "btnSpin" ? "UISpin" : name == "btnShop" ? "UIShop" : "UISetting", {});
     return;
   }
   BaseUI::OnClick(std::move(name));

@@ -1,12 +1,16 @@
 #pragma once
-// The main play screen: the floating joystick that steers the hero, and the spin and shop buttons.
+// The main play screen: the floating joystick that steers the hero, the spin, shop and settings
+// buttons, and on a fresh save the first hint.
 // A touch that begins in the world puts the joystick's base under the finger; dragging moves the
 // knob inside the base and steers the hero in the knob's direction, at full speed however far the
 // finger goes; releasing anywhere hides the joystick and stops the hero. When a flying-reward offer
 // starts, its flyer crosses this screen.
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
+#include <string_view>
 
+#include "core/save/SaveBoolData.h"
 #include "platform/ui.h"
 #include "ui/form/BaseUI.h"
 
@@ -26,6 +30,12 @@ class UIMain : public BaseUI {
   engine::RectTransform* MoveNode = nullptr;
   // The flying reward, hidden until an offer starts.
   FlyReward* flyReward = nullptr;
+  // The first hint: on a fresh save, what to do (walk into rubbish, then bring it to the can), until
+  // the first gold comes in; "isFirstSaleDone" keeps it gone.
+  engine::Node* hint = nullptr;
+  engine::Text* lb_hint = nullptr;
+  static constexpr std::string_view kHintCollect = "Hint_Collect";
+  static constexpr std::string_view kHintSell = "Hint_Sell";
 
   void Awake() override;
   void OnShow(const std::vector<std::any>& args) override;
@@ -37,7 +47,13 @@ class UIMain : public BaseUI {
   void OnTouchMove(const glm::vec3& p);
   void OnTouchEnd(const glm::vec3& p);
 
+  bool HintShown() const { return hint && hint->activeSelf(); }
+
  private:
+  void RefreshHint();
+  std::unique_ptr<SaveBoolData> firstSaleDone;
+  std::string_view shownHint;
+
   // The screen point in a rectangle's own space, through this form's canvas camera.
   bool ToLocal(engine::RectTransform* rect, const glm::vec3& p, glm::vec2& local) const;
   static bool TownBlocked();

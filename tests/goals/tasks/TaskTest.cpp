@@ -91,6 +91,20 @@ TEST_F(TaskTest, TheTargetIsFixedWhenTheTaskStarts) {
   }
 }
 
+TEST_F(TaskTest, TheFirstTargetIsKeptAcrossRestartsWhateverTheIncomeDoes) {
+  UseRows({Row(7, 1, TaskType::Loop, TaskEnum::EarnGold, 2)});
+  {
+    Task::LoopTaskInfo task(7, &income);
+    EXPECT_EQ(task.GetEndValue(), 600);
+    EndFrame();
+  }
+  income.perSecond = 50;
+  RestartWithSameRows();
+  Task::LoopTaskInfo task(7, &income);
+  EXPECT_EQ(task.GetEndValue(), 600);
+  income.perSecond = 5;
+}
+
 TEST_F(TaskTest, ALoopTaskPaysOnceAndStartsAgainFromZero) {
   UseRows({Row(1, 1, TaskType::Loop, TaskEnum::TouchTimes, 3, 4)});
   Task::LoopTaskInfo task(1, &income);

@@ -91,26 +91,26 @@ TEST_F(UIMainTest, TheJoystickAppearsUnderAWorldTouchAndSteersAtFullSpeedWithinI
   ASSERT_NE(main, nullptr);
   ASSERT_NE(main->control, nullptr);
   EXPECT_FALSE(JoystickShown()) << "hidden when the form shows";
-  Press({300, 500});
+  Press({300, 700});
   ASSERT_TRUE(JoystickShown());
-  ExpectNear(ScreenCentre("control"), {300, 500}, 0.5f);
+  ExpectNear(ScreenCentre("control"), {300, 700}, 0.5f);
   ExpectNear(Knob(), {0, 0}, 0.5f);
 
-  DragTo({600, 500});  // 300 px to the right
+  DragTo({600, 700});  // 300 px to the right
   ASSERT_FALSE(moves.empty());
   ExpectNear(moves.back(), {1, 0});
   ASSERT_GT(Reach(), 0.0f);
   ExpectNear(Knob(), {Reach(), 0});
 
-  DragTo({300, 540});  // a little way up: still a unit direction
+  DragTo({300, 740});  // a little way up: still a unit direction
   ExpectNear(moves.back(), {0, 1});
   ExpectNear(Knob(), {0, 40}, 0.5f);
 
-  DragTo({300, 500});  // exactly at the start
+  DragTo({300, 700});  // exactly at the start
   ExpectNear(moves.back(), {0, 0});
   ExpectNear(Knob(), {0, 0}, 0.5f);
 
-  Release({310, 505});
+  Release({310, 705});
   EXPECT_FALSE(JoystickShown());
   ExpectNear(moves.back(), {0, 0});
 }
@@ -174,8 +174,8 @@ TEST_F(UIMainTest, APanelOverTheTownHoldsTheHeroAndKeysStillHeldSteerAgainAfter)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.drag) {
-      Press({300, 500});
-      Mouse({600, 500});
+      Press({300, 700});
+      Mouse({600, 700});
     } else {
       Input::InjectKey(engine::KeyCode('w'), true);
     }
@@ -185,15 +185,15 @@ TEST_F(UIMainTest, APanelOverTheTownHoldsTheHeroAndKeysStillHeldSteerAgainAfter)
     Frames();
     ExpectNear(moves.back(), {0, 0});
     EXPECT_FALSE(JoystickShown());
-    DragTo({620, 520});  // the hand goes on moving under the panel
+    DragTo({620, 720});  // the hand goes on moving under the panel
     Input::InjectKey(engine::KeyCode('w'), false);
     Input::InjectKey(engine::KeyCode('w'), true);
     Frames();
     ExpectNear(moves.back(), {0, 0});  // nothing steers while the panel is up
-    Release({620, 520});
-    Press({300, 500});  // nor does a new touch
+    Release({620, 720});
+    Press({300, 700});  // nor does a new touch
     EXPECT_FALSE(JoystickShown());
-    Release({300, 500});
+    Release({300, 700});
     panels.open = false;
     Frames();
     // The key held steers on; a drag that ended under the panel stays ended.

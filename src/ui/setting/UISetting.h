@@ -1,0 +1,30 @@
+#pragma once
+// The settings panel: the sound, music and vibration switches of the device settings, each a button
+// that reads On or Off. Switching is saved at once ("isSound", "isMusic", "isVibration").
+//
+// The language stays English: the Chinese column of the text table is filled, but the font the game
+// draws with has no Chinese glyphs and many labels carry fixed English texts, so it is not offered.
+#include <string>
+
+#include "platform/ui.h"
+#include "ui/form/BaseUI.h"
+
+class UISetting : public BaseUI {
+  TIDY_COMPONENT("UISetting")
+  TIDY_TYPE_NAME("UISetting")
+
+ public:
+  static std::string getPath() { return "UI/UISetting"; }
+
+  engine::Button* btnSound = nullptr;
+  engine::Button* btnMusic = nullptr;
+  engine::Button* btnVibration = nullptr;
+
+  void OnShow(const std::vector<std::any>& args) override;
+  void OnClick(std::string name) override;
+  void Fields(engine::FieldVisitor& v) override;
+
+ private:
+  void Refresh();
+  static void ShowSwitch(engine::Button* button, bool on);
+};

@@ -1,0 +1,102 @@
+// The HUD's newer screens as the player meets them: the settings panel's switches, the tasks screen
+// with its three groups and a claim, and the first hint of a fresh save that leaves with the first sale.
+#include <gtest/gtest.h>
+
+#include "core/device/SystemManager.h"
+#include "goals/tasks/TaskManager.h"
+#include "platform/audio.h"
+#include "platform/prefs.h"
+#include "ui/house/HousePanelFixture.h"
+#include "ui/hud/UIMain.h"
+#include "ui/setting/UISetting.h"
+#include "ui/tasks/UITask.h"
+
+namespace {
+
+class HudScreens : public HousePanelFixture {
+ protected:
+  UIMain* Hud() { return Forms().GetForm<UIMain>(false); }
+};
+
+TEST_F(HudScreens, TheSettingsSwitchesTurnSoundMusicAndVibrationOffAndOnAndAreSaved) {
+  Press(Hud(), "btnSetting");
+  Settle();
+  ASSERT_TRUE(Showing<UISetting>());
+  auto* panel = Forms().GetForm<UISetting>(false);
+  struct Switch {
+    const char* button;
+    bool (SystemManager::*read)() const;
+  };
+  const Switch switches[] = {{"panel/row_Sound/btnSound", &SystemManager::Sound},
+                             {"panel/row_Music/btnMusic", &SystemManager::Music},
+                             {"panel/row_Vibration/btnVibration", &SystemManager::Vibration}};
+  const std::string state = "/lb_state";
+  for (const Switch& s : switches) {
+    SCOPED_TRACE(s.button);
+    EXPECT_TRUE((SystemManager::Instance().*s.read)());
+    EXPECT_EQ(Label(panel, (s.button + state).c_str()), "On");
+    Press(panel, s.button);
+    EXPECT_FALSE((SystemManager::Instance().*s.read)());
+    EXPECT_EQ(Label(panel, (s.button + state).c_str()), "Off");
+  }
+  game.Frame();  // the end of the frame writes the switches
+  EXPECT_EQ(engine::PrefsStore::Instance().GetInt("isSound", 1), 0);
+  EXPECT_EQ(engine::PrefsStore::Instance().GetInt("isMusic", 1), 0);
+  EXPECT_EQ(engine::PrefsStore::Instance().GetInt("isVibration", 1), 0);
+  // With sound off, pressing plays nothing; with it on again, the press clicks.
+  engine::Audio::Silent()->ClearPlays();
+  Press(panel, "panel/row_Vibration/btnVibration");
+  EXPECT_EQ(engine::Audio::Silent()->PlayCount("Sounds/Click"), 0);
+  Press(panel, "panel/row_Sound/btnSound");
+  Press(panel, "panel/row_Music/btnMusic");
+  EXPECT_EQ(engine::Audio::Silent()->PlayCount("Sounds/Click"), 1);
+  EXPECT_TRUE(SystemManager::Instance().Sound() && SystemManager::Instance().Music() && SystemManager::Instance().Vibration());
+}
+
+TEST_F(HudScreens, TheTasksScreenShowsEachGroupAndPaysAClaim) {
+  Press(Hud(), "btnTask");
+  Settle();
+  ASSERT_TRUE(Showing<UITask>());
+  auto* screen = Forms().GetForm<UITask>(false);
+  const auto& tasks = Task::TaskManager::Instance().TaskList();
+  ASSERT_EQ(tasks.size(), UITask::kRows);
+  for (std::size_t i = 0; i < UITask::kRows; ++i) {
+    SCOPED_TRACE(i);
+    UITask_Child* row = screen->rows[i];
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Shown(), tasks[i].get());
+    EXPECT_TRUE(row->node()->activeInHierarchy());
+    EXPECT_EQ(row->lb_content->text(), tasks[i]->GetContent());
+    EXPECT_FALSE(row->lb_title->text().empty());
+  }
+  // The third group starts with taps: ten of them make its first task ready, and the badge says so.
+  Task::BaseTaskInfo* first = tasks[2].get();
+  ASSERT_EQ(first->TaskEnum(), Task::TaskEnum::TouchTimes);
+  first->AddValue(first->GetEndValue());
+  game.Frames(2);
+  UITask_Child* row = screen->rows[2];
+  EXPECT_TRUE(row->btnGet->interactable);
+  EXPECT_TRUE(Active(Hud(), "btnTask/badge"));
+  const double gold = Wallet().Gold();
+  const int reward = first->Reward();
+  row->btnGet->Press();
+  EXPECT_EQ(Wallet().Gold(), gold + reward);
+  game.Frames(2);
+  EXPECT_FALSE(Active(Hud(), "btnTask/badge"));
+  EXPECT_EQ(row->lb_content->text(), tasks[2]->GetContent()) << "the next task of the group";
+  EXPECT_FALSE(row->btnGet->interactable);
+}
+
+TEST_F(HudScreens, TheFirstHintGuidesToTheCanAndLeavesWithTheFirstSale) {
+  ASSERT_TRUE(Hud()->HintShown());
+  EXPECT_EQ(Label(Hud(), "hint/lb_hint"), "Walk into rubbish to pick it up");
+  K537_Game::WorldManager::Instance().ClientCharacter()->GetRubbish(1);
+  game.Frame();
+  EXPECT_EQ(Label(Hud(), "hint/lb_hint"), "Bring it to the trash can for gold");
+  Wallet().AddGold(10);
+  game.Frames(2);
+  EXPECT_FALSE(Hud()->HintShown());
+  EXPECT_EQ(engine::PrefsStore::Instance().GetInt("isFirstSaleDone", 0), 1);
+}
+
+}  // namespace
