@@ -50,8 +50,10 @@ constexpr std::size_t kKeyCount = sizeof kKeys / sizeof kKeys[0];
 void WriteRows(const std::string& path, const std::uint8_t* data, std::size_t size) {
   sqlite3* db = nullptr;
   if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return;
-  sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)", nullptr, nullptr,
-               nullptr);
+  sqlite3_exec(db,
+               "PRAGMA synchronous=OFF; BEGIN;"
+               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
+               nullptr, nullptr, nullptr);
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs VALUES(?1, ?2, ?3)", -1, &st, nullptr);
   for (std::size_t at = 0; at + 4 <= size;) {
@@ -80,6 +82,7 @@ void WriteRows(const std::string& path, const std::uint8_t* data, std::size_t si
     sqlite3_reset(st);
   }
   sqlite3_finalize(st);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
   sqlite3_close(db);
 }
 

@@ -28,6 +28,8 @@ command -v sqlite3 >/dev/null || { echo "crash_test: needs the sqlite3 tool"; ex
 work="$(mktemp -d "${TMPDIR:-/tmp}/tidy_crash.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 save="$work/prefs.sqlite3"
+# Runs given --save keep their log and analytics beside it: nothing may reach the data folder.
+export XDG_DATA_HOME="$work/data_home"
 RANDOM=$seed
 
 # Progress as "key value" lines, sorted; every value there may only grow.
@@ -88,6 +90,10 @@ done
 if ! "$game" --headless --autoplay --seed "$seed" --seconds 5 --save "$save" >/dev/null 2>"$work/run.err" ||
    grep -q "PrefsStore::Open" "$work/run.err"; then
   echo "the start after the last kill failed: $(head -3 "$work/run.err")"
+  failed_starts=$((failed_starts + 1))
+fi
+if [ -e "$XDG_DATA_HOME" ] || [ ! -f "$work/tidytown.log" ]; then
+  echo "the log went to the data folder instead of beside the save"
   failed_starts=$((failed_starts + 1))
 fi
 echo "kills: $rounds, corrupt: $corrupt, lost: $lost, failed starts: $failed_starts"

@@ -7,6 +7,10 @@
 #include "core/IFormService.h"
 #include "core/save/SaveIntData.h"
 #include "platform/prefs.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include "support/headless_game.h"
 #include "support/log_capture.h"
 
@@ -154,6 +158,23 @@ TEST_F(BootTest, ASecondGameOnASaveInUseBuildsNothingAndWritesNothing) {
   engine::PrefsStore check;
   ASSERT_TRUE(check.Open(game.savePath()));
   EXPECT_EQ(check.GetInt("Player_Diamond_World_1"), 5);
+}
+
+// A store that could not write went on in memory without a word to the player.
+TEST_F(BootTest, APlayerWhoseProgressCannotBeSavedIsToldOnce) {
+  const std::filesystem::path blocker = std::filesystem::path(game.savePath()).string() + "_blocker";
+  std::ofstream(blocker) << "x";
+  game.options.savePath = (blocker / "prefs.sqlite3").string();
+  LogCapture logs;
+  Boot();
+  Frames(30);
+  int told = 0;
+  for (const std::vector<std::any>& args : forms.args)  // only shown forms carry arguments
+    if (const auto* text = args.empty() ? nullptr : std::any_cast<std::string>(&args[0]))
+      told += *text == "Progress cannot be saved right now";
+  EXPECT_EQ(told, 1);
+  game.Stop();
+  std::filesystem::remove(blocker);
 }
 
 }  // namespace
