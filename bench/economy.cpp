@@ -7,6 +7,7 @@
 #include "model/player/PlayerManager.h"
 #include "model/world/WorldManager.h"
 #include "platform/resources.h"
+#include "support/bench_assets.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ void BootModel() {
   static bool booted = false;
   if (booted) return;
   booted = true;
-  engine::Resources::SetRoot(TIDY_BENCH_ASSETS);
+  engine::Resources::SetRoot(bench::AssetsDir());
   ConfigManager::Instance().LoadConfig();
   Buff::BuffManager::Instance().Init(
       {Buff::BuffType::Speed, Buff::BuffType::Boost, Buff::BuffType::NoAd, Buff::BuffType::Capacity});

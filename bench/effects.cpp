@@ -13,6 +13,7 @@
 #include "gameplay/unlock/UnlockComponent.h"
 #include "platform/headless.h"
 #include "platform/log.h"
+#include "support/bench_assets.h"
 #include "ui/effect/UIEffect.h"
 #include "ui/form/UI.h"
 #include "support/allocation_counter.h"
@@ -32,7 +33,7 @@ void RunSeconds(benchmark::State& state, const std::function<void(int frame)>& e
   ResetAllSingletonsForTests();
   engine::Time::ResetForTests();
   K537_Game::GameOptions options;
-  options.assetsDir = TIDY_BENCH_ASSETS;
+  options.assetsDir = bench::AssetsDir();
   options.savePath =
       (std::filesystem::temp_directory_path() / ("tidy_bench_effects_" + std::to_string(::getpid()) + ".sqlite3"))
           .string();

@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "support/allocation_counter.h"
+#include "support/bench_assets.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class BootedTown {
     engine::log::SetStderrEnabled(false);
     ResetAllSingletonsForTests();
     engine::Time::ResetForTests();
-    engine::Resources::SetRoot(TIDY_BENCH_ASSETS);
+    engine::Resources::SetRoot(bench::AssetsDir());
     options.savePath =
         (std::filesystem::temp_directory_path() / ("tidy_bench_fly_" + std::to_string(::getpid()) + ".sqlite3")).string();
     game = std::make_unique<K537_Game::GameApp>(options, &backend);

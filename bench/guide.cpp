@@ -18,6 +18,7 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "support/allocation_counter.h"
+#include "support/bench_assets.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void BM_TownFrameWalkingWithGuideLine(benchmark::State& state) {
   engine::log::SetStderrEnabled(false);
   ResetAllSingletonsForTests();
   engine::Time::ResetForTests();
-  engine::Resources::SetRoot(TIDY_BENCH_ASSETS);
+  engine::Resources::SetRoot(bench::AssetsDir());
   GameOptions options;
   options.savePath =
       (std::filesystem::temp_directory_path() / ("tidy_bench_guide_" + std::to_string(::getpid()) + ".sqlite3")).string();

@@ -15,6 +15,7 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "support/allocation_counter.h"
+#include "support/bench_assets.h"
 #include "ui/form/UI.h"
 #include "ui/house/UIHireWork.h"
 #include "ui/house/UIItemInfo.h"
@@ -29,7 +30,7 @@ class BootedTown {
     engine::log::SetStderrEnabled(false);
     ResetAllSingletonsForTests();
     engine::Time::ResetForTests();
-    engine::Resources::SetRoot(TIDY_BENCH_ASSETS);
+    engine::Resources::SetRoot(bench::AssetsDir());
     options.savePath =
         (std::filesystem::temp_directory_path() / ("tidy_bench_panels_" + std::to_string(::getpid()) + ".sqlite3"))
             .string();

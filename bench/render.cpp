@@ -12,6 +12,8 @@
 #include "platform/log.h"
 #include "platform/render.h"
 #include "platform/resources.h"
+#include "support/allocation_counter.h"
+#include "support/bench_assets.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ struct Fixture {
     backend = engine::CreateDesktopBackend(*scene, o, &error);
     if (!backend) return;
     backend->SetWindowSize(750, 1334);
-    engine::Resources::SetRoot(TIDY_BENCH_ASSETS);
+    engine::Resources::SetRoot(bench::AssetsDir());
     engine::Resources::LoadScene("Scenes/RenderTest", *scene);
     // A town's worth of rubbish: 100 pieces per world, three worlds of repeated shapes.
     for (int i = 0; i < extraRubbish; ++i) {
@@ -91,14 +93,18 @@ void Frame(benchmark::State& state, int msaa, int extra, bool town = false) {
     return;
   }
   double cpu = 0;
+  // Reading the picture back waits for the GPU (or software rasteriser) to finish the frame.
+  std::vector<std::uint8_t> px;
+  int w = 0, h = 0;
+  f.backend->ReadPixels(px, w, h);
+  const long before = bench::Allocations();
   for (auto _ : state) {
     f.backend->Render();
-    // Reading one pixel waits for the GPU (or software rasteriser) to finish the frame.
-    std::vector<std::uint8_t> px;
-    int w = 0, h = 0;
     f.backend->ReadPixels(px, w, h);
     cpu += engine::RenderStats::Last().cpuMilliseconds;
   }
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(bench::Allocations() - before), benchmark::Counter::kAvgIterations);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["cpu_ms"] = cpu / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
   state.counters["frame_ms"] = engine::RenderStats::Last().frameMilliseconds;

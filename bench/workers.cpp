@@ -1,27 +1,37 @@
 // A frame of play in the town with every world open, without workers and with all twelve hired
 // (four per world), so the difference is what the workers cost: their task machines, straight-line
 // walking along planned corners, path planning whenever a target changes, contacts and labels.
+// Headless, and drawn into a hidden 750 x 1334 window. Each case reports the heap allocations of a
+// steady frame (allocs/frame, the target is none) and its slowest frame (max_us).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
 #include "boot/GameApp.h"
 #include "core/SingletonRegistry.h"
 #include "model/world/WorldManager.h"
+#include "platform/desktop.h"
 #include "platform/headless.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "support/allocation_counter.h"
+#include "support/bench_assets.h"
 
 namespace {
 
-void BM_TownFrameWithWorkers(benchmark::State& state) {
-  using namespace K537_Game;
+using namespace K537_Game;
+
+void TownFrame(benchmark::State& state, bool drawn) {
   engine::log::SetStderrEnabled(false);
   ResetAllSingletonsForTests();
   engine::Time::ResetForTests();
-  engine::Resources::SetRoot(TIDY_BENCH_ASSETS);
+  engine::Resources::SetRoot(bench::AssetsDir());
   GameOptions options;
   options.savePath =
       (std::filesystem::temp_directory_path() / ("tidy_bench_workers_" + std::to_string(::getpid()) + ".sqlite3")).string();
@@ -29,7 +39,27 @@ void BM_TownFrameWithWorkers(benchmark::State& state) {
   engine::HeadlessBackend backend;
   {
     GameApp game(options, &backend);
-    for (int i = 0; i < 12; ++i) game.loop().Step(backend.fixedDelta());
+    std::unique_ptr<engine::DesktopBackend> window;
+    if (drawn) {
+      if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+      engine::DesktopOptions o;
+      o.width = 750;
+      o.height = 1334;
+      o.hidden = true;
+      o.vsync = false;
+      o.adaptiveMsaa = false;
+      std::string error;
+      window = engine::CreateDesktopBackend(game.scene(), o, &error);
+      if (!window) {
+        state.SkipWithError(("no GL context: " + error).c_str());
+        return;
+      }
+      window->SetWindowSize(750, 1334);
+      game.loop().SetBackend(window.get());
+    }
+    // The headless step, also when drawn: the timing is the frame's work, not the wall clock.
+    const double dt = backend.fixedDelta();
+    for (int i = 0; i < 12; ++i) game.loop().Step(dt);
     WorldManager& worlds = WorldManager::Instance();
     for (int w = 1; w <= 3; ++w) {
       WorldInfo* world = worlds.GetWorldInfoByID(w);
@@ -42,12 +72,26 @@ void BM_TownFrameWithWorkers(benchmark::State& state) {
       worker->LoadComponent(std::string());
     }
     // Out at work, the levels stocked, the first paths walked.
-    for (int i = 0; i < 600; ++i) game.loop().Step(backend.fixedDelta());
-    for (auto _ : state) game.loop().Step(backend.fixedDelta());
+    for (int i = 0; i < 600; ++i) game.loop().Step(dt);
+    const long before = bench::Allocations();
+    double slowest = 0;
+    for (auto _ : state) {
+      const auto start = std::chrono::steady_clock::now();
+      game.loop().Step(dt);
+      slowest = std::max(slowest, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::Allocations() - before),
+                                                        benchmark::Counter::kAvgIterations);
+    state.counters["max_us"] = slowest;
+    game.loop().SetBackend(&backend);
   }
   ResetAllSingletonsForTests();
   for (auto ext : {"", "-wal", "-shm"}) std::filesystem::remove(options.savePath + ext);
 }
+
+void BM_TownFrameWithWorkers(benchmark::State& state) { TownFrame(state, false); }
+void BM_DrawnTownFrameWithWorkers(benchmark::State& state) { TownFrame(state, true); }
 BENCHMARK(BM_TownFrameWithWorkers)->Arg(0)->Arg(12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawnTownFrameWithWorkers)->Arg(0)->Arg(12)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -3,7 +3,8 @@
 # every test again under the address and undefined-behaviour sanitizers.
 # TIDY_SKIP_SANITIZE=1 skips the second pass (a quick local run). Both passes build the game as one
 # shared library (on a fresh build folder): linking the whole game into each of some ninety test and
-# benchmark programs would cost gigabytes of disk and most of a two-core machine's time.
+# benchmark programs would cost gigabytes of disk and most of a two-core machine's time. Both compile
+# in groups (TIDY_UNITY), which costs an edit more but a fresh build much less.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -11,11 +12,13 @@ bash scripts/setup.sh
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
-bash scripts/build.sh -DTIDY_SHARED_GAME=ON
+# Line tables are debug information enough for a test run's stack traces, and compile faster.
+bash scripts/build.sh -DTIDY_SHARED_GAME=ON -DTIDY_UNITY=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
 
 if [ "${TIDY_SKIP_SANITIZE:-0}" != "1" ]; then
-  BUILD_DIR=build-sanitize bash scripts/build.sh -DTIDY_SANITIZE=ON -DTIDY_BUILD_BENCH=OFF -DTIDY_SHARED_GAME=ON
+  BUILD_DIR=build-sanitize bash scripts/build.sh -DTIDY_SANITIZE=ON -DTIDY_BUILD_BENCH=OFF -DTIDY_SHARED_GAME=ON \
+    -DTIDY_UNITY=ON
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
 fi

@@ -172,7 +172,7 @@ class FrameLoop {
   struct Hook {
     HookId id;
     Phase phase;
-    std::function<void()> fn;
+    std::shared_ptr<std::function<void()>> fn;
   };
   std::vector<Hook> hooks_;
   HookId nextHook_ = 1;

@@ -113,6 +113,10 @@ class PhysicsWorld {
                                      float maxDistance = kNoLimit, int layerMask = kAllLayers, bool hitTriggers = true);
   std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kNoLimit, int layerMask = kAllLayers,
                                      bool hitTriggers = true);
+  // The same into `hits` (cleared first), for callers that cast every frame and keep the vector, so
+  // that a steady frame allocates nothing.
+  void RaycastAll(const glm::vec3& origin, const glm::vec3& direction, std::vector<RaycastHit>& hits,
+                  float maxDistance = kNoLimit, int layerMask = kAllLayers, bool hitTriggers = true);
 
   // Detects new trigger overlaps and delivers them (the Physics phase; tests may call it directly).
   void Step();

@@ -21,10 +21,15 @@
 // Implemented in platform/scene/*.cpp.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/fields.h"
@@ -89,8 +94,7 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // Update and LateUpdate: see below, where the ones that are not overridden are kept.
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // A trigger collider of this node started overlapping `other` (delivered to both nodes' components).
@@ -104,9 +108,27 @@ class Component {
   std::weak_ptr<void> LifeToken() const { return life_; }
   bool IsDestroyPending() const { return destroyPending_; }
 
+  // A small number for this object's concrete type, the same for every object of that type. Found on
+  // first use (after construction, when the object knows its type) and kept.
+  int typeIndex() const {
+    if (typeIndex_ < 0) typeIndex_ = TypeIndexOf(typeid(*this));
+    return typeIndex_;
+  }
+
  private:
   friend class Node;
   friend class Scene;
+  static int TypeIndexOf(const std::type_info& type);
+
+  // Overridden by the types that have them. Most components have neither, so these defaults note
+  // that they ran and the scene calls them no more. Private, so that no override can call them as
+  // its base (which would mark its own type as having none).
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
+
+  mutable int typeIndex_ = -1;
+  bool noUpdate_ = false;
+  bool noLateUpdate_ = false;
   Node* node_ = nullptr;
   std::shared_ptr<char> life_;
   bool enabled_ = true;
@@ -116,6 +138,30 @@ class Component {
   bool destroyPending_ = false;
   int activeIndex_ = -1;  // slot in the scene's list of active components
 };
+
+// The component as a T (a component type or an interface it implements), or nullptr when it is
+// none: a dynamic_cast whose answer is kept for each concrete type, so that a lookup costs an index
+// and an add instead of a walk over the type's bases with a string compare at each (type names are
+// compared by string across shared libraries). Frame thread only, like the components themselves.
+template <class T>
+T* ComponentAs(Component* c) {
+  if constexpr (std::is_same_v<T, Component>) {
+    return c;
+  } else {
+    constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::min(), kNone = kUnknown + 1;
+    // Where the T part sits in each concrete type (by type index), or kNone.
+    static std::vector<std::ptrdiff_t> offsets;
+    const auto index = static_cast<std::size_t>(c->typeIndex());
+    if (index >= offsets.size()) offsets.resize(index + 1, kUnknown);
+    std::ptrdiff_t& offset = offsets[index];
+    if (offset == kUnknown) {
+      T* t = dynamic_cast<T*>(c);
+      offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNone;
+      return t;
+    }
+    return offset == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+  }
+}
 
 // Declares the registry name of a component type: TIDY_COMPONENT("BoxCollider").
 #define TIDY_COMPONENT(name)                                                 \
@@ -191,7 +237,7 @@ class Node {
   glm::vec3 TransformDirection(const glm::vec3& d) const;
   void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
   // Bumped whenever this node's world transform may have changed (used by physics and rendering).
-  std::uint64_t transformVersion() const;
+  std::uint64_t transformVersion() const { return transformVersion_; }
 
   // --- activation ---
   bool activeSelf() const { return activeSelf_; }
@@ -209,7 +255,7 @@ class Node {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+      if (auto* t = ComponentAs<T>(c.get()); t && !c->destroyPending_) return t;
     return nullptr;
   }
   template <class T>
@@ -221,7 +267,7 @@ class Node {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get()); t && !c->destroyPending_) out.push_back(t);
     return out;
   }
   // This node and its subtree in tree order; inactive nodes are skipped unless includeInactive.
@@ -233,9 +279,7 @@ class Node {
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
-    std::vector<T*> out;
-    CollectInChildren<T>(out, includeInactive, true);
-    return out.empty() ? nullptr : out.front();
+    return FirstInChildren<T>(includeInactive);
   }
   template <class T>
   T* GetComponentInParent() const {
@@ -260,7 +304,7 @@ class Node {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy_ && scene_) return;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) {
+      if (auto* t = ComponentAs<T>(c.get()); t && !c->destroyPending_) {
         out.push_back(t);
         if (firstOnly) return;
       }
@@ -268,6 +312,15 @@ class Node {
       ch->CollectInChildren<T>(out, includeInactive, firstOnly);
       if (firstOnly && !out.empty()) return;
     }
+  }
+  template <class T>
+  T* FirstInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_ && scene_) return nullptr;
+    for (auto& c : components_)
+      if (auto* t = ComponentAs<T>(c.get()); t && !c->destroyPending_) return t;
+    for (auto& ch : children_)
+      if (T* t = ch->FirstInChildren<T>(includeInactive)) return t;
+    return nullptr;
   }
   void MarkTransformDirty();
   void RefreshActiveInHierarchy(bool parentActive);
@@ -328,11 +381,8 @@ class Scene {
   }
   template <class T>
   T* FindComponent(bool includeInactive = false) const {
-    std::vector<T*> out;
-    for (auto& r : roots_) {
-      r->CollectInChildren<T>(out, includeInactive, true);
-      if (!out.empty()) return out.front();
-    }
+    for (auto& r : roots_)
+      if (T* t = r->FirstInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
 

@@ -8,8 +8,6 @@ namespace {
 using Buff::BuffType;
 using engine::log::Level;
 
-constexpr std::int64_t kSecond = engine::Clock::kTicksPerSecond;
-
 class BuffsTest : public ModelFixture {};
 
 TEST_F(BuffsTest, AFreshSaveHasNoBuffRunning) {

@@ -13,7 +13,6 @@ using Buff::BuffType;
 using K537_Game::HeroInfo;
 using K537_Game::ItemConfig;
 
-constexpr std::int64_t kSecond = engine::Clock::kTicksPerSecond;
 
 class CharactersTest : public ModelFixture {};
 

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr std::int64_t kSecond = engine::Clock::kTicksPerSecond;
-
 class HousesTest : public ModelFixture {};
 
 TEST_F(HousesTest, GoldPerPieceByWorldAndLevelDoubledWhileBoosted) {

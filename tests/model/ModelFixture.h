@@ -25,6 +25,10 @@
 #include "platform/analytics.h"
 #include "platform/clock.h"
 #include "platform/resources.h"
+#include "support/test_assets.h"
+
+// One second in the store's ticks.
+inline constexpr std::int64_t kSecond = engine::Clock::kTicksPerSecond;
 
 // What the player was told.
 class RecordingMessages : public IMessageSink {
@@ -56,7 +60,7 @@ class ModelFixture : public ::testing::Test {
   static constexpr std::int64_t kStart = 638'448'048'000'000'000;
 
   ModelFixture() : previousRoot_(engine::Resources::Root()) {
-    engine::Resources::SetRoot(TIDY_TEST_ASSETS);
+    engine::Resources::SetRoot(TestAssetsDir());
     engine::Resources::ClearCache();
     engine::Analytics::SetFilePath(file.path() + ".analytics.jsonl");
     now_ = kStart;

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::int64_t kSecond = engine::Clock::kTicksPerSecond;
-
 // Saved games are read back by these exact keys and encodings: a key that drifts loses the player's
 // progress without any error. One run touches every persistent field of the model once.
 class SaveKeysTest : public ModelFixture {};

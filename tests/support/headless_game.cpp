@@ -8,11 +8,12 @@
 #include "model/scene/IModelScene.h"
 #include "platform/loop.h"
 #include "platform/resources.h"
+#include "support/test_assets.h"
 
 HeadlessGame::HeadlessGame(std::string scenePath, std::uint64_t seed) {
   ResetAllSingletonsForTests();
   engine::Time::ResetForTests();
-  engine::Resources::SetRoot(TIDY_TEST_ASSETS);
+  engine::Resources::SetRoot(TestAssetsDir());
   static std::atomic<int> counter{0};
   save_ = (std::filesystem::temp_directory_path() /
            ("tidy_game_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".sqlite3"))

@@ -148,7 +148,8 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
     if (!physics) return nullptr;
     engine::Node* self = this->node();
     const glm::vec3 up = self->up();
-    for (const engine::RaycastHit& hit : physics->RaycastAll(self->position() + kProbeLift * up, -up, kProbeLength))
+    physics->RaycastAll(self->position() + kProbeLift * up, -up, groundHits_, kProbeLength);
+    for (const engine::RaycastHit& hit : groundHits_)
       if (hit.collider && hit.collider->CompareTag(TagName(Tags::Ground)))
         return hit.node ? hit.node->GetComponent<WalkGroundComponent>() : nullptr;
     return nullptr;
@@ -225,6 +226,9 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
   std::string capacityText;
 
  private:
+  // The ground probe's hits, kept so that the probe allocates nothing from frame to frame.
+  mutable std::vector<engine::RaycastHit> groundHits_;
+
   void CreateLabel() {
     const GameGeneral* general = ConfigManager::GetConfig<GameGeneral>();
     const engine::Node* templ = general ? general->bagCapacity.Get() : nullptr;

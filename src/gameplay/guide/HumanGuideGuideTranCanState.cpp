@@ -17,7 +17,7 @@ void HumanGuideGuideTranCanState::OnExitState() {
 }
 
 bool HumanGuideGuideTranCanState::FindTarget(LevelComponent& level, glm::vec3& target) const {
-  const TrashCanComponent* can = level.node()->GetComponentInChildren<TrashCanComponent>();
+  const TrashCanComponent* can = level.GetTrashCan();
   if (!can) return false;
   target = can->node()->position();
   return true;

@@ -8,7 +8,7 @@ namespace K537_Game {
 
 void HumanTaskOutRubbishState::OnEnterState() {
   LevelComponent* level = fsm->Human()->GetLevelComponent();
-  touchTransCanComponent = level ? level->node()->GetComponentInChildren<TrashCanComponent>() : nullptr;
+  touchTransCanComponent = level ? level->GetTrashCan() : nullptr;
 }
 
 void HumanTaskOutRubbishState::OnUpdateState() {

@@ -6,6 +6,7 @@
 #include "gameplay/common/SceneNavMesh.h"
 #include "gameplay/level/WalkGroundComponent.h"
 #include "gameplay/rubbish/RubbishComponent.h"
+#include "gameplay/trashcan/TrashCanComponent.h"
 #include "gameplay/unlock/UnlockComponent.h"
 #include "model/house/BaseHouse.h"
 #include "model/world/WorldInfo.h"
@@ -96,6 +97,19 @@ void LevelComponent::LoadRubbish(const std::vector<WalkGroundComponent*>& list) 
   if (list.empty()) return;
   WalkGroundComponent* patch = list[engine::Random::Range(0, static_cast<int>(list.size()))];
   if (RubbishComponent* piece = patch->CreateRubbish()) rubbishComponentList.push_back(piece);
+}
+
+TrashCanComponent* LevelComponent::GetTrashCan() const {
+  const engine::Scene* scene = node()->scene();
+  const std::uint64_t structure = scene ? scene->structureVersion() : 0;
+  TrashCanComponent* can = trashCan_.Get();
+  if (can && structure == trashCanStructure_ && !can->IsDestroyPending() && can->node()->activeInHierarchy())
+    return can;
+  // A search of the whole world, its pieces included: only when something came or went.
+  can = node()->GetComponentInChildren<TrashCanComponent>();
+  trashCan_ = engine::Weak<TrashCanComponent>(can);
+  trashCanStructure_ = structure;
+  return can;
 }
 
 RubbishComponent* LevelComponent::GetRandomRubbish() const {

@@ -2,6 +2,7 @@
 // One world (area) of the town, bound to its WorldInfo. Shows the world's content once it is open and
 // its unlock pad while it is locked, and keeps RUBBISHCOUNT pieces lying on its eligible ground patches
 // while it is open; which patches are eligible is recomputed whenever a world or a house opens.
+#include <cstdint>
 #include <vector>
 
 #include "core/component/DataMonBehaviour.h"
@@ -11,6 +12,7 @@ namespace K537_Game {
 
 class BaseHouse;
 class RubbishComponent;
+class TrashCanComponent;
 class UnlockComponent;
 class WalkGroundComponent;
 
@@ -44,6 +46,11 @@ class LevelComponent : public DataMonBehaviour<WorldInfo*>, public ILevelView {
   // A carrier took the piece: it no longer counts towards the ground's stock.
   void CollectRubbish(RubbishComponent* rubbish);
 
+  // The world's trash can: the first active one below this world, as GetComponentInChildren finds it,
+  // kept between calls (carriers ask every frame) while the scene's structure stays the same and the
+  // kept can stays active.
+  TrashCanComponent* GetTrashCan() const;
+
   void RefreshRubbishWalkList();
   void LoadRubbish(const std::vector<WalkGroundComponent*>& list);
   void ShowUnlockInfo();
@@ -54,6 +61,8 @@ class LevelComponent : public DataMonBehaviour<WorldInfo*>, public ILevelView {
 
  private:
   bool IsPatchUnlocked(const WalkGroundComponent& patch) const;
+  mutable engine::Weak<TrashCanComponent> trashCan_;
+  mutable std::uint64_t trashCanStructure_ = 0;
   void OnUnlockWorld(WorldInfo* world);
 };
 

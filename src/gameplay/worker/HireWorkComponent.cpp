@@ -150,7 +150,7 @@ RubbishComponent* HireWorkComponent::GetRubbishComponent() {
 
 TrashCanComponent* HireWorkComponent::GetTrashCanComponent() {
   LevelComponent* world = GetLevelComponent();
-  return world ? world->node()->GetComponentInChildren<TrashCanComponent>() : nullptr;
+  return world ? world->GetTrashCan() : nullptr;
 }
 
 engine::Node* HireWorkComponent::GetItemHouseBirth() {

@@ -9,6 +9,10 @@ namespace {
 
 std::optional<std::int64_t> fixedTicks;
 double offsetSeconds = 0;
+// The local zone's offset from UTC and the wall-clock minute it was looked up for (per thread: the
+// log stamps its lines from any thread).
+thread_local std::optional<std::time_t> zoneMinute;
+thread_local long zoneOffsetSeconds = 0;
 
 // Days from 1970-01-01 to the given civil date (H. Hinnant's algorithm); exact for every year >= 1.
 constexpr std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
@@ -49,10 +53,16 @@ std::int64_t RealLocalTicks() {
   const auto since = duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(
       system_clock::now().time_since_epoch());
   const std::time_t seconds = std::time_t(since.count() / Clock::kTicksPerSecond);
-  std::tm local{};
-  localtime_r(&seconds, &local);
   // The zone's offset at this instant (daylight saving included) turns UTC ticks into local ones.
-  return Clock::kUnixEpochTicks + since.count() + std::int64_t(local.tm_gmtoff) * Clock::kTicksPerSecond;
+  // Zones change their offset on a minute's boundary, so it is looked up (a slow call) once a minute.
+  const std::time_t minute = seconds / 60;
+  if (!zoneMinute || *zoneMinute != minute) {
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    zoneOffsetSeconds = local.tm_gmtoff;
+    zoneMinute = minute;
+  }
+  return Clock::kUnixEpochTicks + since.count() + std::int64_t(zoneOffsetSeconds) * Clock::kTicksPerSecond;
 }
 
 }  // namespace
@@ -76,6 +86,7 @@ void Clock::SetFixedTicks(std::optional<std::int64_t> ticks) { fixedTicks = tick
 void Clock::ResetForTests() {
   fixedTicks.reset();
   offsetSeconds = 0;
+  zoneMinute.reset();
 }
 
 LocalDateTime Clock::ToLocalDateTime(std::int64_t ticks) {

@@ -49,7 +49,7 @@ FrameLoop* FrameLoop::Current() { return LoopStack().empty() ? nullptr : LoopSta
 
 FrameLoop::HookId FrameLoop::AddPhaseHook(Phase phase, std::function<void()> hook) {
   HookId id = nextHook_++;
-  hooks_.push_back({id, phase, std::move(hook)});
+  hooks_.push_back({id, phase, std::make_shared<std::function<void()>>(std::move(hook))});
   return id;
 }
 
@@ -62,8 +62,10 @@ void FrameLoop::RunPhase(Phase phase) {
   const std::size_t count = hooks_.size();
   for (std::size_t i = 0; i < count; ++i)
     if (hooks_[i].phase == phase && hooks_[i].fn) {
-      auto fn = hooks_[i].fn;  // a copy: the hook may add hooks and move the vector
-      fn();
+      // Shared, not copied (a copy would allocate each frame): the hook may add hooks and move the
+      // vector, or remove itself, while it runs.
+      std::shared_ptr<std::function<void()>> fn = hooks_[i].fn;
+      (*fn)();
     }
 }
 

@@ -6,12 +6,17 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/physics.h"
 
 namespace engine {
+
+// Makes Bullet keep the blocks it frees for reuse (bullet_memory.cpp). Called before the first world
+// is made; Bullet is used nowhere else.
+void UseRecyclingBulletMemory();
+
+inline btVector3 ToBt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
 
 struct ColliderEntry {
   Collider* collider = nullptr;
@@ -21,11 +26,30 @@ struct ColliderEntry {
   std::size_t index = 0;             // slot in BulletWorld::entries
   btCollisionObject object;
   std::unique_ptr<btBoxShape> shape;
-  std::uint64_t version = 0;  // node transform version last synced
-  glm::vec3 center{0.0f}, size{0.0f}, halfExtents{-1.0f};
+  glm::vec3 halfExtents{-1.0f};
   bool trigger = false;
-  bool moved = true;  // since the last Step: its overlaps must be tested again
+  // Since the last Step its overlaps must be tested again. Kept on the Bullet object as well (its
+  // second user index), where the pair loop finds it without reading the entry.
+  bool moved = false;
 };
+
+// What a collider looked like when it was last placed in Bullet. Every collider is checked before
+// each step and ray; these sit side by side (not behind each entry's pointer) so that the check reads
+// the node and the collider straight away and stays a few compares.
+struct ColliderWatch {
+  const Node* node = nullptr;
+  const Collider* collider = nullptr;
+  const BoxCollider* box = nullptr;
+  std::uint64_t version = 0;  // node transform version last synced
+  glm::vec3 center{0.0f}, size{0.0f};
+  bool trigger = false;
+};
+
+// Whether the collider moved or its designer fields changed since it was last placed in Bullet.
+inline bool NeedsSync(const ColliderWatch& w) {
+  return w.node->transformVersion() != w.version || w.collider->isTrigger != w.trigger ||
+         (w.box && (w.box->center != w.center || w.box->size != w.size));
+}
 
 // Pairs only where a trigger is involved, and never within one node.
 struct TriggerPairFilter : btOverlapFilterCallback {
@@ -41,6 +65,7 @@ struct PhysicsWorld::Impl {
   bool Overlapping(btBroadphasePair& pair);
   bool Accepts(const ColliderEntry& e, int layerMask, bool hitTriggers) const;
 
+  bool memory;  // first member: Bullet's allocator is chosen before any Bullet object exists
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
@@ -48,9 +73,25 @@ struct PhysicsWorld::Impl {
   btCollisionWorld world{&dispatcher, &broadphase, &configuration};
 
   std::vector<std::unique_ptr<ColliderEntry>> entries;
+  std::vector<ColliderWatch> watches;  // by entry index
   std::unordered_map<const Collider*, ColliderEntry*> byCollider;
-  std::unordered_set<std::uint64_t> overlapping;  // pair keys overlapping after the last Step
-  std::unordered_set<std::uint64_t> scratch;
+  void MarkMoved(ColliderEntry& e);
+
+  // Whether a pair's colliders overlapped at the last Step sits on Bullet's pair itself (its spare
+  // field), which lives as long as the two boxes' bounds overlap: 0 a pair new since then.
+  static constexpr int kPairNew = 0, kPairApart = 1, kPairOverlapping = 2;
+  std::size_t overlaps = 0;  // pairs overlapping after the last Step
+  // Overlaps whose Bullet pairs were dropped and made again since the last Step (a collider that
+  // turned into a trigger or back re-joins the broadphase), sorted: they are no new contact.
+  std::vector<std::uint64_t> carried;
+  std::vector<ColliderEntry*> moved;  // entries whose overlaps the next Step tests
+  // Scratch lists that keep their capacity, so a steady frame allocates nothing.
+  struct NewPair {
+    std::uint64_t key;
+    Weak<Collider> a, b;
+  };
+  std::vector<NewPair> fresh;
+  btManifoldArray manifolds;
   std::uint32_t nextId = 1;
 };
 

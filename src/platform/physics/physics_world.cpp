@@ -20,7 +20,6 @@ std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
   return (std::uint64_t(a) << 32) | b;
 }
 
-btVector3 ToBt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
 
 // A box thinner than Bullet's default margin would turn inside out; keep the margin inside it.
 std::unique_ptr<btBoxShape> MakeBox(const glm::vec3& halfExtents) {
@@ -65,7 +64,7 @@ bool TriggerPairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadpha
   return (ea->trigger || eb->trigger) && ea->collider->node() != eb->collider->node();
 }
 
-PhysicsWorld::Impl::Impl() {
+PhysicsWorld::Impl::Impl() : memory((UseRecyclingBulletMemory(), true)) {
   world.getPairCache()->setOverlapFilterCallback(&filter);
   // Only what moved gets new bounds (Sync does it); the rest of the town stands still.
   world.setForceUpdateAllAabbs(false);
@@ -81,16 +80,14 @@ ColliderEntry* PhysicsWorld::Impl::Find(const Collider& c) const {
 }
 
 void PhysicsWorld::Impl::Sync(ColliderEntry& e) {
-  Node* node = e.collider->node();
-  std::uint64_t version = node->transformVersion();
+  ColliderWatch& w = watches[e.index];
+  if (!NeedsSync(w)) return;
   bool trigger = e.collider->isTrigger;
-  if (version == e.version && trigger == e.trigger &&
-      (!e.box || (e.box->center == e.center && e.box->size == e.size)))
-    return;
-  e.version = version;
-  if (e.box) {
-    e.center = e.box->center;
-    e.size = e.box->size;
+  w.version = w.node->transformVersion();
+  w.trigger = trigger;
+  if (w.box) {
+    w.center = w.box->center;
+    w.size = w.box->size;
   }
   WorldBox box = e.collider->worldBox();
   if (box.halfExtents != e.halfExtents) {
@@ -108,15 +105,32 @@ void PhysicsWorld::Impl::Sync(ColliderEntry& e) {
     int flags = e.object.getCollisionFlags();
     e.object.setCollisionFlags(trigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
                                        : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    // The pair filter looked at the old flag; joining again lets it judge every pair anew.
+    // The pair filter looked at the old flag; joining again lets it judge every pair anew. Its
+    // overlaps go on as they were: no new contact for them.
     if (e.object.getBroadphaseHandle()) {
+      btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+      for (int i = 0; i < pairs.size(); ++i) {
+        const btBroadphasePair& pair = pairs[i];
+        auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (pair.m_internalTmpValue == kPairOverlapping && (a == &e.object || b == &e.object))
+          carried.push_back(PairKey(EntryOf(a)->id, EntryOf(b)->id));
+      }
+      std::sort(carried.begin(), carried.end());
       world.removeCollisionObject(&e.object);
       world.addCollisionObject(&e.object);
     }
   } else if (e.object.getBroadphaseHandle()) {
     world.updateSingleAabb(&e.object);
   }
+  MarkMoved(e);
+}
+
+void PhysicsWorld::Impl::MarkMoved(ColliderEntry& e) {
+  if (e.moved) return;
   e.moved = true;
+  e.object.setUserIndex2(1);
+  moved.push_back(&e);
 }
 
 bool PhysicsWorld::Impl::Overlapping(btBroadphasePair& pair) {
@@ -126,7 +140,8 @@ bool PhysicsWorld::Impl::Overlapping(btBroadphasePair& pair) {
   btCollisionObjectWrapper wb(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
   if (!pair.m_algorithm) pair.m_algorithm = dispatcher.findAlgorithm(&wa, &wb, nullptr, BT_CONTACT_POINT_ALGORITHMS);
   if (!pair.m_algorithm) return false;
-  btManifoldArray manifolds;
+  btManifoldArray& manifolds = this->manifolds;
+  manifolds.resize(0);
   pair.m_algorithm->getAllContactManifolds(manifolds);
   // Fresh contacts each time: kept points from an earlier frame could claim a touch that has ended.
   for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
@@ -185,10 +200,16 @@ void PhysicsWorld::Add(Collider& collider) {
   e.object.setUserPointer(&e);
   e.trigger = collider.isTrigger;
   if (e.trigger) e.object.setCollisionFlags(e.object.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-  e.version = collider.node()->transformVersion() - 1;  // forces the first Sync to place it
+  ColliderWatch w;
+  w.node = collider.node();
+  w.collider = &collider;
+  w.box = e.box;
+  w.version = collider.node()->transformVersion() - 1;  // forces the first Sync to place it
+  w.trigger = e.trigger;
+  impl_->watches.push_back(w);
   impl_->Sync(e);
   impl_->world.addCollisionObject(&e.object);
-  e.moved = true;
+  impl_->MarkMoved(e);
   impl_->byCollider[&collider] = &e;
   impl_->entries.push_back(std::move(entry));
 }
@@ -196,56 +217,76 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
   ColliderEntry* e = impl_->Find(collider);
   if (!e) return;
+  if (e->moved) {
+    auto& moved = impl_->moved;
+    moved.erase(std::find(moved.begin(), moved.end(), e));
+  }
   impl_->world.removeCollisionObject(&e->object);
   impl_->byCollider.erase(&collider);
   std::size_t index = e->index;
   auto& entries = impl_->entries;
+  auto& watches = impl_->watches;
   if (index + 1 != entries.size()) {
     std::swap(entries[index], entries.back());
+    std::swap(watches[index], watches.back());
     entries[index]->index = index;
   }
   entries.pop_back();
+  watches.pop_back();
 }
 
 void PhysicsWorld::SyncTransforms() {
-  for (auto& e : impl_->entries) impl_->Sync(*e);
+  auto& watches = impl_->watches;
+  for (std::size_t i = 0; i < watches.size(); ++i)
+    if (NeedsSync(watches[i])) impl_->Sync(*impl_->entries[i]);
 }
 
 void PhysicsWorld::Step() {
   SyncTransforms();
   impl_->world.computeOverlappingPairs();
 
-  struct NewPair {
-    std::uint64_t key;
-    Weak<Collider> a, b;
-  };
-  std::vector<NewPair> fresh;
-  auto& now = impl_->scratch;
-  now.clear();
+  auto& fresh = impl_->fresh;
+  fresh.clear();
+  auto& carried = impl_->carried;
+  std::size_t overlaps = 0;
   btBroadphasePairArray& pairs = impl_->world.getPairCache()->getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {
     btBroadphasePair& pair = pairs[i];
-    ColliderEntry* a = EntryOf(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
-    ColliderEntry* b = EntryOf(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
-    std::uint64_t key = PairKey(a->id, b->id);
-    bool was = impl_->overlapping.contains(key);
+    auto* oa = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* ob = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    int& state = pair.m_internalTmpValue;
     // Two colliders that both stood still overlap exactly as they did.
-    bool is = (a->moved || b->moved) ? impl_->Overlapping(pair) : was;
+    bool is = state == Impl::kPairOverlapping;
+    bool was = is;
+    if (state == Impl::kPairNew || oa->getUserIndex2() || ob->getUserIndex2()) {
+      if (state == Impl::kPairNew)
+        was = !carried.empty() &&
+              std::binary_search(carried.begin(), carried.end(), PairKey(EntryOf(oa)->id, EntryOf(ob)->id));
+      is = impl_->Overlapping(pair);
+    }
+    state = is ? Impl::kPairOverlapping : Impl::kPairApart;
     if (!is) continue;
-    now.insert(key);
+    ++overlaps;
     if (!was) {
+      ColliderEntry* a = EntryOf(oa);
+      ColliderEntry* b = EntryOf(ob);
       if (a->id > b->id) std::swap(a, b);
-      fresh.push_back({key, a->alive, b->alive});
+      fresh.push_back({PairKey(a->id, b->id), a->alive, b->alive});
     }
   }
-  for (auto& e : impl_->entries) e->moved = false;
-  std::swap(impl_->overlapping, now);
+  impl_->overlaps = overlaps;
+  carried.clear();
+  for (ColliderEntry* e : impl_->moved) {
+    e->moved = false;
+    e->object.setUserIndex2(0);
+  }
+  impl_->moved.clear();
 
   // Bullet's pair order depends on its hashing; deliver in the order the colliders joined instead,
   // the earlier one of a pair hearing first.
-  std::sort(fresh.begin(), fresh.end(), [](const NewPair& x, const NewPair& y) { return x.key < y.key; });
+  std::sort(fresh.begin(), fresh.end(), [](const Impl::NewPair& x, const Impl::NewPair& y) { return x.key < y.key; });
   auto Live = [this](Collider* c) { return c && impl_->Find(*c) && !c->node()->IsDestroyPending(); };
-  for (NewPair& p : fresh) {
+  for (Impl::NewPair& p : fresh) {
     // A handler of an earlier contact may have switched either side off or destroyed it.
     Collider* a = p.a.Get();
     Collider* b = p.b.Get();
@@ -259,6 +300,6 @@ void PhysicsWorld::Step() {
 }
 
 std::size_t PhysicsWorld::colliderCount() const { return impl_->entries.size(); }
-std::size_t PhysicsWorld::overlapCount() const { return impl_->overlapping.size(); }
+std::size_t PhysicsWorld::overlapCount() const { return impl_->overlaps; }
 
 }  // namespace engine

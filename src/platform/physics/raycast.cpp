@@ -8,7 +8,6 @@ namespace engine {
 
 namespace {
 
-btVector3 ToBt(const glm::vec3& v) { return btVector3(v.x, v.y, v.z); }
 glm::vec3 ToGlm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
 
 // The part of the ray that lies within the bounds of everything in the world: Bullet's convex ray
@@ -86,19 +85,25 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                                  float maxDistance, int layerMask, bool hitTriggers) {
   std::vector<RaycastHit> hits;
+  RaycastAll(origin, direction, hits, maxDistance, layerMask, hitTriggers);
+  return hits;
+}
+
+void PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, std::vector<RaycastHit>& hits,
+                              float maxDistance, int layerMask, bool hitTriggers) {
+  hits.clear();
   SyncTransforms();
   auto seg = Clip(impl_->world, origin, direction, maxDistance);
-  if (!seg) return hits;
+  if (!seg) return;
   Filtered<btCollisionWorld::AllHitsRayResultCallback> cb(seg->from, seg->to, *impl_, layerMask, hitTriggers);
   impl_->world.rayTest(seg->from, seg->to, cb);
-  hits.reserve(cb.m_collisionObjects.size());
   for (int i = 0; i < cb.m_collisionObjects.size(); ++i)
     hits.push_back(
         MakeHit(cb.m_collisionObjects[i], cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i], cb.m_hitFractions[i], *seg));
-  // Bullet reports in the order it met the tree's leaves, not along the ray.
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-  return hits;
+  // Bullet reports in the order it met the tree's leaves, not along the ray. A ray crosses a few
+  // colliders: an insertion sort, stable and without the temporary buffer of std::stable_sort.
+  for (std::size_t i = 1; i < hits.size(); ++i)
+    for (std::size_t j = i; j > 0 && hits[j].distance < hits[j - 1].distance; --j) std::swap(hits[j], hits[j - 1]);
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, bool hitTriggers) {

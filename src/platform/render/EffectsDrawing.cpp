@@ -1,13 +1,9 @@
 // Lines and particles of the effects facility, turned into camera-facing sprites for one camera.
 #include "platform/effects.h"
+#include "platform/render/CullingMask.h"
 #include "platform/render/GlRenderer.h"
 
 namespace engine::render {
-namespace {
-
-bool InMask(int mask, int layer) { return layer >= 0 && layer < 32 && (static_cast<unsigned>(mask) >> layer) & 1u; }
-
-}  // namespace
 
 void GlRenderer::CollectSprites(const Camera& camera) {
   const glm::vec3 right = camera.node()->right(), up = camera.node()->up();

@@ -10,6 +10,7 @@
 
 #include "platform/effects.h"
 #include "platform/log.h"
+#include "platform/render/CullingMask.h"
 #include "platform/render/MeshData.h"
 #include "platform/render/Shaders.h"
 
@@ -17,8 +18,6 @@ namespace engine::render {
 namespace {
 
 constexpr int kShapes = 6;
-
-bool InMask(int mask, int layer) { return layer >= 0 && layer < 32 && (static_cast<unsigned>(mask) >> layer) & 1u; }
 
 glm::vec3 Rgb(const glm::vec4& c) { return {c.r, c.g, c.b}; }
 

@@ -1,4 +1,5 @@
 #include "platform/render/UiPass.h"
+#include "platform/render/CullingMask.h"
 
 #include <epoxy/gl.h>
 
@@ -38,8 +39,6 @@ void main() {
   if (fragColor.a <= 0.002) discard;
 }
 )";
-
-bool InMask(int mask, int layer) { return layer >= 0 && layer < 32 && (static_cast<unsigned>(mask) >> layer) & 1u; }
 
 }  // namespace
 

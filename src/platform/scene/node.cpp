@@ -152,8 +152,6 @@ void Node::MarkTransformDirty() {
   for (auto& c : children_) c->MarkTransformDirty();
 }
 
-std::uint64_t Node::transformVersion() const { return transformVersion_; }
-
 void Node::SetLocalPosition(const glm::vec3& p) {
   localPosition_ = p;
   MarkTransformDirty();

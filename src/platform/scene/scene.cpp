@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/log.h"
 #include "platform/scene/clone.h"
@@ -12,6 +14,13 @@ namespace engine {
 
 Component::Component() : life_(std::make_shared<char>(0)) {}
 Component::~Component() = default;
+
+int Component::TypeIndexOf(const std::type_info& type) {
+  // By type_index, which compares names: one type seen through two shared libraries is one type.
+  static std::unordered_map<std::type_index, int> indices;
+  auto [it, added] = indices.try_emplace(std::type_index(type), static_cast<int>(indices.size()));
+  return it->second;
+}
 
 Scene* Component::scene() const { return node_ ? node_->scene_ : nullptr; }
 
@@ -141,7 +150,7 @@ void Scene::RunUpdate() {
       c->Start();
       if (active_[i] != c) continue;  // Start turned it off
     }
-    c->Update();
+    if (!c->noUpdate_) c->Update();
   }
   updating_ = false;
 }
@@ -149,7 +158,7 @@ void Scene::RunUpdate() {
 void Scene::RunLateUpdate() {
   const std::size_t count = active_.size();
   for (std::size_t i = 0; i < count; ++i)
-    if (Component* c = active_[i]; c && c->started_) c->LateUpdate();
+    if (Component* c = active_[i]; c && c->started_ && !c->noLateUpdate_) c->LateUpdate();
   if (activeHoles_ > active_.size() / 4 + 16) {
     std::size_t w = 0;
     for (std::size_t i = 0; i < active_.size(); ++i)

@@ -43,7 +43,7 @@ void WalkTree(Node* node, GroupState state, const WalkContext& ctx, OnGraphic& o
     state.blocksRaycasts = (g->ignoreParentGroups || state.blocksRaycasts) && g->blocksRaycasts;
   }
   for (const auto& c : node->components())
-    if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->enabled() && !graphic->IsDestroyPending())
+    if (auto* graphic = ComponentAs<Graphic>(c.get()); graphic && graphic->enabled() && !graphic->IsDestroyPending())
       onGraphic(graphic, state);
   RectTransform* own = node->GetComponent<RectTransform>();
   if (auto* scroll = node->GetComponent<ScrollRect>(); scroll && scroll->enabled() && ctx.screen) {

@@ -18,12 +18,19 @@ void CurrencyComponent::Fields(engine::FieldVisitor& v) {
 
 void CurrencyComponent::Update() {
   const PlayerInfo::PlayerManager& player = PlayerInfo::PlayerManager::Instance();
-  const std::string gold = MathSelf::BigNumber(player.Gold()).ToString();
-  const std::string diamond = std::to_string(player.Diamond());
+  // Formatted again only when the amount changed: a new string each frame would allocate each frame.
+  if (goldText_.empty() || player.Gold() != shownGold_) {
+    shownGold_ = player.Gold();
+    goldText_ = MathSelf::BigNumber(shownGold_).ToString();
+  }
+  if (diamondText_.empty() || player.Diamond() != shownDiamond_) {
+    shownDiamond_ = player.Diamond();
+    diamondText_ = std::to_string(shownDiamond_);
+  }
   for (engine::Text* text : {lb_gold, lb_goldRich}) {
-    if (text) text->SetText(gold);
+    if (text && text->text() != goldText_) text->SetText(goldText_);
   }
   for (engine::Text* text : {lb_diamond, lb_diamondRich}) {
-    if (text) text->SetText(diamond);
+    if (text && text->text() != diamondText_) text->SetText(diamondText_);
   }
 }

@@ -5,6 +5,8 @@
 //
 // Each kind has two alternative text widgets, plain and rich; a template sets the ones it draws and
 // leaves the others empty.
+#include <string>
+
 #include "core/component/BaseMonBehaviour.h"
 #include "platform/ui.h"
 
@@ -20,4 +22,9 @@ class CurrencyComponent : public BaseMonBehaviour {
 
   void Update() override;
   void Fields(engine::FieldVisitor& v) override;
+
+ private:
+  double shownGold_ = 0;
+  int shownDiamond_ = 0;
+  std::string goldText_, diamondText_;
 };

@@ -7,7 +7,6 @@
 
 #include "core/SingletonRegistry.h"
 #include "core/config/ConfigManager.h"
-#include "core/message/IMessageSink.h"
 #include "core/message/MessageSeam.h"
 #include "core/save/LocalSave.h"
 #include "model/buff/BuffManager.h"
@@ -17,7 +16,9 @@
 #include "platform/loop.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
+#include "Toasts.h"
 #include "support/log_capture.h"
+#include "support/test_assets.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ using engine::AdsMode;
 using engine::log::Level;
 
 constexpr const char* kNoReadyText = "No video is ready yet. Please try again later.";
-
-struct Toasts : IMessageSink {
-  std::vector<std::string> shown;
-  void ShowMessage(std::string_view text) override { shown.emplace_back(text); }
-};
 
 // The ads manager on its own object, with the game's texts and an in-memory store.
 class AdManagerTest : public ::testing::Test {
@@ -39,7 +35,7 @@ class AdManagerTest : public ::testing::Test {
     engine::Time::ResetForTests();
     engine::Ads::ResetForTests();
     engine::PrefsStore::Instance().DeleteAll();
-    engine::Resources::SetRoot(TIDY_TEST_ASSETS);
+    engine::Resources::SetRoot(TestAssetsDir());
     ConfigManager::Instance().LoadConfig();
     MessageSeam::SetReceiver(&toasts);
     // The "pass AD" and failure lines are info lines.

@@ -7,19 +7,14 @@
 
 #include "boot/GameManager.h"
 #include "core/ads/AdManager.h"
-#include "core/message/IMessageSink.h"
 #include "core/message/MessageSeam.h"
 #include "gameplay/common/RewardAdGate.h"
 #include "model/buff/BuffManager.h"
 #include "platform/ads.h"
+#include "Toasts.h"
 #include "support/headless_game.h"
 
 namespace {
-
-struct Toasts : IMessageSink {
-  std::vector<std::string> shown;
-  void ShowMessage(std::string_view text) override { shown.emplace_back(text); }
-};
 
 class AdsInTheGameTest : public ::testing::Test {
  protected:

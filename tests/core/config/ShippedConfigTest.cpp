@@ -12,13 +12,14 @@
 #include "platform/audio.h"
 #include "platform/resources.h"
 #include "support/log_capture.h"
+#include "support/test_assets.h"
 
 namespace {
 
 class ShippedConfigTest : public ::testing::Test {
  protected:
   ShippedConfigTest() : previousRoot(engine::Resources::Root()) {
-    engine::Resources::SetRoot(TIDY_TEST_ASSETS);
+    engine::Resources::SetRoot(TestAssetsDir());
     ResetAllSingletonsForTests();
   }
   ~ShippedConfigTest() override {

@@ -18,6 +18,7 @@
 #include "platform/headless.h"
 #include "platform/resources.h"
 #include "support/log_capture.h"
+#include "support/test_assets.h"
 
 using namespace K537_Game;
 
@@ -28,7 +29,7 @@ class TownBootTest : public ::testing::Test {
   void SetUp() override {
     ResetAllSingletonsForTests();
     engine::Time::ResetForTests();
-    engine::Resources::SetRoot(TIDY_TEST_ASSETS);
+    engine::Resources::SetRoot(TestAssetsDir());
     engine::Resources::ClearCache();
     save = std::filesystem::temp_directory_path() / ("tidy_town_" + std::to_string(::getpid()) + ".sqlite3");
     options.savePath = save.string();

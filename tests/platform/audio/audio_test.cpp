@@ -8,6 +8,7 @@
 #include "platform/loop.h"
 #include "platform/resources.h"
 #include "support/log_capture.h"
+#include "support/test_assets.h"
 
 using namespace engine;
 
@@ -18,12 +19,12 @@ class AudioTest : public ::testing::Test {
   AudioTest() : loop(scene) {
     Time::ResetForTests();
     Audio::ResetForTests();
-    Resources::SetRoot(TIDY_TEST_ASSETS);
+    Resources::SetRoot(TestAssetsDir());
     Audio::Install(loop);
   }
   ~AudioTest() override {
     Audio::ResetForTests();
-    Resources::SetRoot(TIDY_TEST_ASSETS);
+    Resources::SetRoot(TestAssetsDir());
   }
   SilentAudioDevice& device() { return *Audio::Silent(); }
 

@@ -9,6 +9,7 @@
 #include "platform/render.h"
 #include "platform/resources.h"
 #include "support/log_capture.h"
+#include "support/test_assets.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ TEST_F(RenderSmoke, CullingMaskAndRenderTexture) {
 
 TEST_F(RenderSmoke, TestSceneAssetLoadsCleanAndDraws) {
   LogCapture logs;
-  engine::Resources::SetRoot(TIDY_TEST_ASSETS);
+  engine::Resources::SetRoot(TestAssetsDir());
   ASSERT_NE(engine::Resources::LoadScene("Scenes/RenderTest", *scene_), nullptr);
   EXPECT_EQ(logs.Count(engine::log::Level::Error), 0) << (logs.lines().empty() ? "" : logs.lines().front().second);
   ASSERT_NE(engine::Camera::main(), nullptr);

@@ -11,6 +11,7 @@
 #include "platform/tween.h"
 #include "presentation/input/TouchScreen.h"
 #include "support/log_capture.h"
+#include "support/test_assets.h"
 #include "ui/form/UI.h"
 #include "ui/hud/UIMain.h"
 
@@ -29,7 +30,7 @@ class UIMainTest : public ::testing::Test {
     Input::SetHandheld(false);
     engine::Tweens::ResetForTests();
     engine::Tweens::Install(loop);
-    engine::Resources::SetRoot(TIDY_TEST_ASSETS);
+    engine::Resources::SetRoot(TestAssetsDir());
     IFormService::Register(nullptr);
     scene.CreateNode("GameManager")->AddComponent<TouchScreen>();
     main = UI::Instance()->GetForm<UIMain>(false);

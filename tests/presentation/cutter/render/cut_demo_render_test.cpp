@@ -12,6 +12,7 @@
 #include "platform/resources.h"
 #include "presentation/cutter/CutMode.h"
 #include "support/log_capture.h"
+#include "support/test_assets.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST(CutDemoRender, SwipedShapesFallApartIntoCappedHalves) {
   auto physics = engine::PhysicsWorld::Install(loop);
 
   LogCapture logs;
-  engine::Resources::SetRoot(TIDY_TEST_ASSETS);
+  engine::Resources::SetRoot(TestAssetsDir());
   ASSERT_NE(engine::Resources::LoadScene("Scenes/CutDemo", scene), nullptr);
   EXPECT_EQ(logs.Count(engine::log::Level::Error), 0);
   loop.Step(1.0 / 60.0);
