@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "drive/DriveSession.h"
@@ -150,12 +151,14 @@ TEST(AutoplayBot, PlaysTheFirstHalfHourWithoutStallsOrErrors) {
   double now = 0;
   std::map<const void*, std::pair<glm::vec3, double>> still;  // carrier -> (where, since when)
   std::vector<std::string> stalls;
+  std::set<std::string> panelsSeen;
   {
     DriveSession session(game.app().loop(), options, nullptr);
     TownWatcher watcher;
     for (int frame = 0; frame < 18000; ++frame) {
       game.app().loop().Run(1, 0);
       now += 0.1;
+      if (session.bot()->activity().rfind("panel ", 0) == 0) panelsSeen.insert(session.bot()->activity().substr(6));
       if (frame % 10) continue;
       const TownView town = watcher.Read(game.scene(), now);
       auto watch = [&](const void* who, glm::vec3 where, bool hasSomewhereToGo, const std::string& name) {
@@ -184,6 +187,11 @@ TEST(AutoplayBot, PlaysTheFirstHalfHourWithoutStallsOrErrors) {
     ASSERT_TRUE(m.count("first_hire"));
     EXPECT_LE(m.at("first_hire"), 300);
     EXPECT_TRUE(m.count("world_2"));
+    // The newer screens and the tool pickups are played too.
+    EXPECT_TRUE(m.count("hero_tool"));
+    EXPECT_TRUE(m.count("first_task"));
+    EXPECT_TRUE(panelsSeen.count("UITask"));
+    EXPECT_TRUE(panelsSeen.count("UISetting"));
     EXPECT_EQ(session.Finish(), 0);
   }
   EXPECT_TRUE(stalls.empty()) << [&] { std::string all; for (auto& s : stalls) all += s + "\n"; return all; }();

@@ -116,17 +116,19 @@ engine::Node* HumanComponent::GetForwardTouchTag() {
 }
 
 bool HumanComponent::TouchesTrashCan() {
-  LevelComponent* level = GetLevelComponent();
-  TrashCanComponent* can = level ? level->GetTrashCan() : nullptr;
-  auto* canBox = can ? can->node()->GetComponent<engine::BoxCollider>() : nullptr;
-  if (!canBox || !canBox->enabled()) return false;
-  const engine::WorldBox b = canBox->worldBox();
-  // The hero's centre in the can box's own frame, measured on the ground.
-  const glm::vec3 local = glm::inverse(b.rotation) * (node()->position() - b.centre);
-  const glm::vec2 outside(std::max(0.0f, std::abs(local.x) - b.halfExtents.x),
-                          std::max(0.0f, std::abs(local.z) - b.halfExtents.z));
   const float reach = (box ? 0.5f * std::max(box->size.x, box->size.z) : 0.0f) + kTouchMargin;
-  return glm::dot(outside, outside) <= reach * reach;
+  // The few cans standing are looked at directly: every frame, so no scene search and no probe.
+  for (TrashCanComponent* can : TrashCanComponent::Standing()) {
+    auto* canBox = can->node()->GetComponent<engine::BoxCollider>();
+    if (!canBox || !canBox->enabled()) continue;
+    const engine::WorldBox b = canBox->worldBox();
+    // The hero's centre in the can box's own frame, measured on the ground.
+    const glm::vec3 local = glm::inverse(b.rotation) * (node()->position() - b.centre);
+    const glm::vec2 outside(std::max(0.0f, std::abs(local.x) - b.halfExtents.x),
+                            std::max(0.0f, std::abs(local.z) - b.halfExtents.z));
+    if (glm::dot(outside, outside) <= reach * reach) return true;
+  }
+  return false;
 }
 
 void HumanComponent::SetCapacityColor(const glm::vec4& color) {

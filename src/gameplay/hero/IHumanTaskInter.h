@@ -24,7 +24,7 @@ class IHumanTaskInter : public virtual IBagUIInter {
   virtual void ChangeItem(AdGetItem* item) = 0;
   // The hero's own collider (what touches the house mats); nullptr for none.
   virtual const engine::Collider* Body() const = 0;
-  // The hero stands against its level's trash can, whichever way it faces (sliding along its side,
+  // The hero stands against a trash can, whichever way it faces (sliding along its side,
   // at its corner): the can takes the bag for as long as the hero touches it.
   virtual bool TouchesTrashCan() { return false; }
 };

@@ -30,6 +30,16 @@ void TrashCanComponent::Awake() {
   RegEvent(EventEnum::HideTranCanEffect, [this] { HideConvertEffect(); });
 }
 
+void TrashCanComponent::OnEnable() {
+  DataMonBehaviour::OnEnable();
+  if (std::find(standing.begin(), standing.end(), this) == standing.end()) standing.push_back(this);
+}
+
+void TrashCanComponent::OnDisable() {
+  std::erase(standing, this);
+  DataMonBehaviour::OnDisable();
+}
+
 void TrashCanComponent::InitData(const std::vector<std::any>& args) {
   if (args.empty()) return;
   if (auto* at = std::any_cast<engine::Node*>(&args[0]); at && *at) node()->SetPosition((*at)->position());

@@ -63,7 +63,12 @@ class TrashCanComponent : public DataMonBehaviour<TrashCanHouse*>, public ITrash
   // What the cost label shows (the label's text component belongs to the UI toolkit).
   const std::string& CostText() const { return costText; }
 
+  // The cans standing in the town now (active), for carriers that look for the one they touch.
+  static const std::vector<TrashCanComponent*>& Standing() { return standing; }
+
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void Fields(engine::FieldVisitor& v) override;
 
@@ -81,6 +86,7 @@ class TrashCanComponent : public DataMonBehaviour<TrashCanHouse*>, public ITrash
   void QueueText(bool isShowGold, double paid);
   void FlushText();
 
+  static inline std::vector<TrashCanComponent*> standing;
   double shownCost = -1;
   double lastPaid = 0;
   double pendingPaid = 0;
