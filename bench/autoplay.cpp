@@ -52,6 +52,7 @@ void BM_AutoplayHalfHour(benchmark::State& state) {
     for (int i = 0; i < 12; ++i) game.loop().Step(dt);
     double slowest = 0, slowestCpu = 0;
     long overOneMs = 0;
+    std::string slowAt;  // game seconds of the frames over a millisecond of CPU, for finding them
     const long before = bench::Allocations();
     for (long i = 0; i < frames; ++i) {
       const auto start = std::chrono::steady_clock::now();
@@ -61,13 +62,17 @@ void BM_AutoplayHalfHour(benchmark::State& state) {
       const double wall = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
       slowest = std::max(slowest, wall);
       slowestCpu = std::max(slowestCpu, cpu);
-      if (cpu > 1000.0) ++overOneMs;
+      if (cpu > 1000.0) {
+        ++overOneMs;
+        if (overOneMs <= 10) slowAt += (slowAt.empty() ? "over 1 ms at t=" : ",") + std::to_string(std::lround(engine::Time::time()));
+      }
     }
     state.counters["frames"] = double(frames);
     state.counters["max_us"] = slowest;
     state.counters["max_cpu_us"] = slowestCpu;
     state.counters["cpu_over_1ms"] = double(overOneMs);
     state.counters["allocs/frame"] = double(bench::Allocations() - before) / double(frames);
+    state.SetLabel(slowAt);
     session.Finish();
   }
   ResetAllSingletonsForTests();
