@@ -41,7 +41,7 @@ int ClassOf(std::size_t size) {
   return -1;
 }
 
-void* Allocate(std::size_t size) {
+[[maybe_unused]] void* Allocate(std::size_t size) {
   const int c = ClassOf(size);
   Pool& pool = ThePool();
   if (c >= 0) {
@@ -58,7 +58,7 @@ void* Allocate(std::size_t size) {
   return raw + kHeader;
 }
 
-void Release(void* p) {
+[[maybe_unused]] void Release(void* p) {
   if (!p) return;
   unsigned char* raw = static_cast<unsigned char*>(p) - kHeader;
   const int c = *reinterpret_cast<int*>(raw);

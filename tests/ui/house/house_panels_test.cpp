@@ -116,7 +116,9 @@ TEST_F(HireWorkTest, RowTextsFollowTheWorldAndTheLevel) {
     SCOPED_TRACE(testing::Message() << "world " << c.world << " level " << c.level << " tool " << c.tool);
     HireCharacterInfo* worker = World(c.world).GetEmployHouse().GetHireCharacterInfoByID(1);
     while (worker->Level() < c.level) worker->LevelUp(true);
-    if (c.tool) ASSERT_TRUE(World(c.world).GetItemHouse().BuyBuff(c.tool, true));
+    if (c.tool) {
+      ASSERT_TRUE(World(c.world).GetItemHouse().BuyBuff(c.tool, true));
+    }
     UIHireWork* panel = Open(c.world);
     UIHireWork_Child* row = Row(panel, 1);
     EXPECT_EQ(Label(row, "Unlock/btn_unlock/lb_unlockCost"), c.unlockCost);
