@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "drive/WindowPixels.h"
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/navigation.h"
@@ -31,6 +32,7 @@ constexpr double kSpinEvery = 150.0;      // seconds between looks at the wheel
 constexpr double kMatRest = 40.0;         // seconds before a house is visited again
 constexpr double kPickupRest = 60.0;      // seconds before a tool pickup is walked into again
 constexpr double kSettingsEvery = 300.0;  // seconds between looks at the settings
+constexpr double kGoalsRest = 45.0;       // seconds between visits to the goals list while its badge shows
 constexpr float kSteerRadius = 60.0f;     // pixels the finger is held from where it came down
 constexpr float kStuckDistance = 0.25f;
 constexpr double kStuckSeconds = 1.5;
@@ -92,6 +94,16 @@ void AutoplayBot::Think(double now) {
     if (auto tasks = UiProbe::Find("UIMain/btnTask"); tasks && TapButton(now, *tasks, 0.6)) {
       activity_ = "open the tasks";
       return;
+    }
+  }
+  // Achievements reached light the Goals badge: their income rewards are worth collecting.
+  if (now - lastGoals_ > kGoalsRest) {
+    if (auto badge = UiProbe::Find("UIMain/btnAchievement/badge"); badge && badge->visible) {
+      if (auto goals = UiProbe::Find("UIMain/btnAchievement"); goals && TapButton(now, *goals, 0.6)) {
+        lastGoals_ = now;
+        activity_ = "open the goals";
+        return;
+      }
     }
   }
   if (now - lastSettings_ > kSettingsEvery) {
@@ -205,6 +217,22 @@ bool AutoplayBot::HandlePanel(double now, const std::string& form, std::vector<U
     if (panelTaps_ >= 3) return false;
     ++panelTaps_;
     return TapNamed(now, buttons, "btnGet", 0.6);
+  }
+  if (form == "UIAchievement") {
+    // Every Claim in view; when none is, the list is dragged on a page, as a thumb would, up to the end.
+    if (panelStage_ >= 12) return false;
+    ++panelStage_;
+    if (TapNamed(now, buttons, "btnGet", 0.6)) return true;
+    if (panelStage_ > 5) return false;
+    for (const UiElement& e : UiProbe::Collect(false))
+      if (e.form == form && e.scroll && e.visible) {
+        const engine::Rect v = *e.visible;  // window pixels, top-left origin
+        const float x = v.x + v.width * 0.3f;
+        input_.Drag(WindowToScreen({x, v.y + v.height * 0.85f}), WindowToScreen({x, v.y + v.height * 0.15f}), 0.4);
+        busyUntil_ = now + 1.0;
+        return true;
+      }
+    return false;
   }
   if (form == "UISetting") {
     // Sound and music off and on again through their switches, as a player trying them would.
@@ -386,7 +414,10 @@ glm::vec2 AutoplayBot::SteeringAnchor() const {
   return {0.5f * w, 0.3f * h};
 }
 
-void AutoplayBot::StopSteering() { input_.Release(); }
+void AutoplayBot::StopSteering() {
+  if (steering_) input_.Release();
+  steering_ = false;
+}
 
 void AutoplayBot::Steer(double now, const TownView& town) {
   if (target_.goal == Goal::None) {
@@ -423,13 +454,13 @@ void AutoplayBot::Steer(double now, const TownView& town) {
   if (Flat(town.hero, lastPos_) > kStuckDistance) {
     lastPos_ = town.hero;
     lastMoved_ = lastProgress_ = now;
-  } else if (input_.holding() && now - lastProgress_ > 3 * kStuckSeconds) {
+  } else if (steering_ && now - lastProgress_ > 3 * kStuckSeconds) {
     // Not even a sidestep moves it: the finger may have come down where it steers nothing (a screen
     // that was still loading). Lift it; the next decision puts it down again.
     StopSteering();
     lastMoved_ = lastProgress_ = now;
     return;
-  } else if (input_.holding() && now - lastMoved_ > kStuckSeconds && now > wanderUntil_) {
+  } else if (steering_ && now - lastMoved_ > kStuckSeconds && now > wanderUntil_) {
     wanderDir_ = (int(now * 10) % 2 == 0) ? glm::vec2(-dir.y, dir.x) : glm::vec2(dir.y, -dir.x);
     wanderUntil_ = now + 0.8;
     lastMoved_ = now;
@@ -438,9 +469,10 @@ void AutoplayBot::Steer(double now, const TownView& town) {
 
   // The finger comes down on the town and is then held off its landing point towards the way to go,
   // as a thumb on the joystick would.
-  if (!input_.holding()) {
+  if (!steering_) {
     anchor_ = SteeringAnchor();
     input_.Press(anchor_);
+    steering_ = true;
     lastProgress_ = now;
     return;
   }

@@ -39,7 +39,7 @@ class AutoplayBot {
   // What it is doing, for logs and tests ("collect", "sell", "pad", "mat", "panel UIHireWork", ...).
   const std::string& activity() const { return activity_; }
   // The steering finger is down: the bot wants the hero to walk.
-  bool steering() const { return input_.holding(); }
+  bool steering() const { return steering_; }
 
  private:
   enum class Goal { None, Collect, Sell, Guide, Pad, Mat, Pickup, Wander };
@@ -79,6 +79,7 @@ class AutoplayBot {
   int panelStage_ = 0;
   double lastSpin_ = -1e9;
   double lastSettings_ = 60.0 - 300.0;  // the first look at the settings a minute into the run
+  double lastGoals_ = -1e9;              // when the goals list was last opened for its claims
   double lastPickup_ = -1e9;
   std::map<std::pair<int, int>, double> matVisited_;  // (kind, world) -> when its panel last closed
   bool leaveMat_ = false;                              // walk off the mat before choosing a mat again
@@ -89,6 +90,7 @@ class AutoplayBot {
   double lastProgress_ = 0;  // last time the hero moved at all (sidesteps do not count as progress)
   double wanderUntil_ = 0;
   glm::vec2 anchor_{0.0f};  // where the steering finger came down
+  bool steering_ = false;    // that finger is down (a drag on a list is not steering)
   glm::vec2 wanderDir_{0.0f};
   std::vector<std::pair<glm::vec3, double>> avoid_;  // rubbish it could not reach, until when
 };

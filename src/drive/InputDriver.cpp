@@ -7,9 +7,9 @@ namespace drive {
 
 using engine::Input;
 
-void InputDriver::Push(double delay, std::function<void()> apply) {
+void InputDriver::Push(double delay, std::function<void()> apply, bool move) {
   queuedUntil_ = std::max(queuedUntil_, now_) + delay;
-  steps_.push_back({queuedUntil_, std::move(apply)});
+  steps_.push_back({queuedUntil_, move, std::move(apply)});
 }
 
 void InputDriver::PointerPosition(glm::vec2 at) {
@@ -51,7 +51,7 @@ void InputDriver::Drag(glm::vec2 from, glm::vec2 to, double seconds) {
   const double every = std::max(0.0, seconds) / moves;
   for (int i = 1; i <= moves; ++i) {
     const glm::vec2 p = from + (to - from) * (float(i) / float(moves));
-    Push(every, [this, p] { PointerPosition(p); });
+    Push(every, [this, p] { PointerPosition(p); }, true);
   }
   Push(0, [this] { PointerButton(false); });
 }
@@ -84,12 +84,17 @@ void InputDriver::Release() {
 
 void InputDriver::Step(double now) {
   now_ = now;
-  // One step a frame: a press lands where it was aimed, and the game sees every move of a drag.
-  if (!steps_.empty() && steps_.front().notBefore <= now + 1e-9) {
+  // One press, release or key change a frame, so the game sees each edge, and a press lands where it
+  // was aimed. The moves of a drag that fall due in one frame (a slow fixed step) go out together: the
+  // pointer ends where the last of them puts it, as a finger moved between two frames would.
+  auto due = [&] { return !steps_.empty() && steps_.front().notBefore <= now + 1e-9; };
+  if (!due()) return;
+  const bool move = steps_.front().move;
+  do {
     StepItem item = std::move(steps_.front());
     steps_.pop_front();
     item.apply();
-  }
+  } while (move && due() && steps_.front().move);
   if (steps_.empty()) queuedUntil_ = now;
 }
 

@@ -37,9 +37,10 @@ class InputDriver {
  private:
   struct StepItem {
     double notBefore = 0;
+    bool move = false;  // only moves the pointer: due moves of one frame collapse into the last
     std::function<void()> apply;
   };
-  void Push(double delay, std::function<void()> apply);
+  void Push(double delay, std::function<void()> apply, bool move = false);
   void PointerPosition(glm::vec2 at);
   void PointerButton(bool down);
 
