@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "drive/WindowPixels.h"
 #include "platform/camera.h"
@@ -72,34 +71,28 @@ void AutoplayBot::Think(double now) {
   if (!town.ready) return;
 
   // The HUD's offers: a flying reward bubble, and the wheel now and then.
-  for (const UiElement& e : ui) {
-    if (e.path == "UIMain/flyReward/bubble" && e.visible) {
-      UiElement probe = e;
-      if (auto found = UiProbe::Find(e.path)) probe = *found;
-      if (TapButton(now, probe, 0.6)) {
-        activity_ = "flying reward";
-        return;
-      }
-    }
+  if (auto bubble = UiProbe::FindIn(ui, "UIMain/flyReward/bubble"); bubble && TapButton(now, *bubble, 0.6)) {
+    activity_ = "flying reward";
+    return;
   }
   if (now - lastSpin_ > kSpinEvery) {
     lastSpin_ = now;
-    if (auto spin = UiProbe::Find("UIMain/btnSpin"); spin && TapButton(now, *spin, 0.6)) {
+    if (auto spin = UiProbe::FindIn(ui, "UIMain/btnSpin"); spin && TapButton(now, *spin, 0.6)) {
       activity_ = "open the wheel";
       return;
     }
   }
   // Tasks ready to collect light the tasks button's badge; the settings are tried now and then.
-  if (auto badge = UiProbe::Find("UIMain/btnTask/badge"); badge && badge->visible) {
-    if (auto tasks = UiProbe::Find("UIMain/btnTask"); tasks && TapButton(now, *tasks, 0.6)) {
+  if (auto badge = UiProbe::FindIn(ui, "UIMain/btnTask/badge"); badge && badge->visible) {
+    if (auto tasks = UiProbe::FindIn(ui, "UIMain/btnTask"); tasks && TapButton(now, *tasks, 0.6)) {
       activity_ = "open the tasks";
       return;
     }
   }
   // Achievements reached light the Goals badge: their income rewards are worth collecting.
   if (now - lastGoals_ > kGoalsRest) {
-    if (auto badge = UiProbe::Find("UIMain/btnAchievement/badge"); badge && badge->visible) {
-      if (auto goals = UiProbe::Find("UIMain/btnAchievement"); goals && TapButton(now, *goals, 0.6)) {
+    if (auto badge = UiProbe::FindIn(ui, "UIMain/btnAchievement/badge"); badge && badge->visible) {
+      if (auto goals = UiProbe::FindIn(ui, "UIMain/btnAchievement"); goals && TapButton(now, *goals, 0.6)) {
         lastGoals_ = now;
         activity_ = "open the goals";
         return;
@@ -108,18 +101,13 @@ void AutoplayBot::Think(double now) {
   }
   if (now - lastSettings_ > kSettingsEvery) {
     lastSettings_ = now;
-    if (auto settings = UiProbe::Find("UIMain/btnSetting"); settings && TapButton(now, *settings, 0.6)) {
+    if (auto settings = UiProbe::FindIn(ui, "UIMain/btnSetting"); settings && TapButton(now, *settings, 0.6)) {
       activity_ = "open the settings";
       return;
     }
   }
   ChooseTarget(now, town);
   Steer(now, town);
-  if (std::getenv("TIDY_BOT_TRACE"))
-    engine::log::Info("AutoplayBot trace: t=" + std::to_string(now) + " hero=" + std::to_string(town.hero.x) + "," +
-                      std::to_string(town.hero.z) + " target=" + std::to_string(target_.where.x) + "," +
-                      std::to_string(target_.where.z) + " holding=" + std::to_string(input_.holding()) +
-                      " pointer=" + std::to_string(input_.pointer().x) + "," + std::to_string(input_.pointer().y));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -281,7 +269,6 @@ void AutoplayBot::ChooseTarget(double now, const TownView& town) {
     if (target_.goal != goal || Flat(target_.where, where) > 0.5f) {
       target_ = {};
       target_.goal = goal;
-      target_.since = now;
       target_.give_up = now + patience;
     }
     target_.where = where;

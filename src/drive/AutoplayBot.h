@@ -42,11 +42,10 @@ class AutoplayBot {
   bool steering() const { return steering_; }
 
  private:
-  enum class Goal { None, Collect, Sell, Guide, Pad, Mat, Pickup, Wander };
+  enum class Goal { None, Collect, Sell, Guide, Pad, Mat, Pickup };
   struct Target {
     Goal goal = Goal::None;
     glm::vec3 where{0.0f};
-    double since = 0;
     double give_up = 0;
     const void* pad = nullptr;
     std::optional<MatKind> mat;

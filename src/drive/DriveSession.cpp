@@ -42,12 +42,13 @@ void DriveSession::Frame() {
 }
 
 int DriveSession::Finish() {
-  if (finished_) return ok_ && !(script_ && script_->failed()) ? 0 : 1;
-  finished_ = true;
-  if (!options_.dumpUiPath.empty() && !UiProbe::WriteDump(options_.dumpUiPath)) ok_ = false;
-  if (report_ && !report_->Finish(options_.reportDir)) ok_ = false;
-  if (script_ && script_->failed())
-    engine::log::Error("DriveSession: " + std::to_string(script_->failures()) + " script action(s) failed");
+  if (!finished_) {
+    finished_ = true;
+    if (!options_.dumpUiPath.empty() && !UiProbe::WriteDump(options_.dumpUiPath)) ok_ = false;
+    if (report_ && !report_->Finish(options_.reportDir)) ok_ = false;
+    if (script_ && script_->failed())
+      engine::log::Error("DriveSession: " + std::to_string(script_->failures()) + " script action(s) failed");
+  }
   return ok_ && !(script_ && script_->failed()) ? 0 : 1;
 }
 

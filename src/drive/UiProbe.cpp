@@ -146,11 +146,14 @@ std::vector<UiElement> UiProbe::Collect(bool hitTest) {
   return out;
 }
 
-std::optional<UiElement> UiProbe::Find(const std::string& path) {
-  for (UiElement& e : Collect(false))
+std::optional<UiElement> UiProbe::Find(const std::string& path) { return FindIn(Collect(false), path); }
+
+std::optional<UiElement> UiProbe::FindIn(const std::vector<UiElement>& elements, const std::string& path) {
+  for (const UiElement& e : elements)
     if (e.path == path) {
-      if (e.visible) e.interactable = Reaches(e, TopAt(TapPoint(e)));
-      return e;
+      UiElement found = e;
+      if (found.visible) found.interactable = Reaches(found, TopAt(TapPoint(found)));
+      return found;
     }
   return std::nullopt;
 }

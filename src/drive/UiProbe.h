@@ -35,6 +35,8 @@ class UiProbe {
   static std::vector<UiElement> Collect(bool hitTest = true);
   // The element at a path, with its interactable answer; none when no active element has it.
   static std::optional<UiElement> Find(const std::string& path);
+  // The same in a list Collect already made (a caller that looks for several elements walks once).
+  static std::optional<UiElement> FindIn(const std::vector<UiElement>& elements, const std::string& path);
   // Why a press on the element would not reach its button now ("" when it would): not a button,
   // disabled, off screen, or covered by another element (named).
   static std::string WhyNotTappable(const UiElement& element);
