@@ -2,7 +2,8 @@
 // (four per world), so the difference is what the workers cost: their task machines, straight-line
 // walking along planned corners, path planning whenever a target changes, contacts and labels.
 // Headless, and drawn into a hidden 750 x 1334 window. Each case reports the heap allocations of a
-// steady frame (allocs/frame, the target is none) and its slowest frame (max_us).
+// steady frame (allocs/frame, the target is none; a drawn case shows the GL driver's own apart, as
+// driver_allocs/frame) and its slowest frame (max_us). TIDY_TRACE_ALLOCS=1 prints where they come from.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -55,6 +56,7 @@ void TownFrame(benchmark::State& state, bool drawn) {
         return;
       }
       window->SetWindowSize(750, 1334);
+      bench::MarkGraphicsDriverLoaded();
       game.loop().SetBackend(window.get());
     }
     // The headless step, also when drawn: the timing is the frame's work, not the wall clock.
@@ -74,14 +76,20 @@ void TownFrame(benchmark::State& state, bool drawn) {
     // Out at work, the levels stocked, the first paths walked.
     for (int i = 0; i < 600; ++i) game.loop().Step(dt);
     const long before = bench::Allocations();
+    const long driverBefore = bench::DriverAllocations();
+    bench::StartAllocationTrace();
     double slowest = 0;
     for (auto _ : state) {
       const auto start = std::chrono::steady_clock::now();
       game.loop().Step(dt);
       slowest = std::max(slowest, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
+    bench::PrintAllocationTrace(static_cast<long>(state.iterations()));
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::Allocations() - before),
                                                         benchmark::Counter::kAvgIterations);
+    if (drawn)
+      state.counters["driver_allocs/frame"] = benchmark::Counter(
+          static_cast<double>(bench::DriverAllocations() - driverBefore), benchmark::Counter::kAvgIterations);
     state.counters["max_us"] = slowest;
     game.loop().SetBackend(&backend);
   }
