@@ -41,7 +41,8 @@ class Scene;
 class Collider;  // physics.h
 
 // Told when the world transform of a watched node (Node::WatchTransform) may have changed, so that a
-// cache of world placements (physics) refreshes what moved instead of looking at everything.
+// cache of world placements (physics) refreshes what moved instead of looking at everything. A node
+// is told once; it is told again only after the watcher has called its TransformSeen().
 class TransformWatcher {
  public:
   virtual void NodeMoved(Node& node) = 0;
@@ -255,11 +256,14 @@ class Node {
   glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
   glm::vec3 TransformDirection(const glm::vec3& d) const;
   void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
-  // Bumped whenever this node's world transform may have changed (used by physics and rendering).
+  // Bumped when this node's world transform may have changed since it was last computed (physics
+  // compares it, then reads the transform).
   std::uint64_t transformVersion() const { return transformVersion_; }
   // Counted: while any watch is on, a change of this node's world transform (its own or an
   // ancestor's) is told to its scene's TransformWatcher.
-  void WatchTransform(bool on) { transformWatches_ += on ? 1 : -1; }
+  // Returns the watches left.
+  int WatchTransform(bool on) { return transformWatches_ += on ? 1 : -1; }
+  void TransformSeen() { transformTold_ = false; }
 
   // --- activation ---
   bool activeSelf() const { return activeSelf_; }
@@ -362,6 +366,7 @@ class Node {
   mutable bool worldDirty_ = true;
   mutable std::uint64_t transformVersion_ = 1;
   int transformWatches_ = 0;
+  bool transformTold_ = false;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;

@@ -147,8 +147,18 @@ std::string Node::Path() const {
 // --- transform ---------------------------------------------------------------------------------
 
 void Node::MarkTransformDirty() {
+  // A world transform is computed from the parent's, so a node not computed since it last changed
+  // has its whole subtree in that state too: nothing more to mark, and whoever looks at the
+  // version or was told of the move has not yet looked at the transform. Without this, a skeleton
+  // posed bone by bone marked each subtree again and again.
+  if (worldDirty_) return;
   worldDirty_ = true;
   ++transformVersion_;
+  if (transformWatches_ && !transformTold_ && scene_)
+    if (TransformWatcher* watcher = scene_->transformWatcher()) {
+      transformTold_ = true;
+      watcher->NodeMoved(*this);
+    }
   for (auto& c : children_) c->MarkTransformDirty();
 }
 
