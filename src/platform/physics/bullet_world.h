@@ -31,6 +31,7 @@ struct ColliderEntry {
   // Since the last Step its overlaps must be tested again. Kept on the Bullet object as well (its
   // second user index), where the pair loop finds it without reading the entry.
   bool moved = false;
+  bool changed = false;  // in Impl::changed: a designer field was written since the last sync
 };
 
 // What a collider looked like when it was last placed in Bullet. Every collider is checked before
@@ -45,8 +46,8 @@ struct ColliderWatch {
   bool trigger = false;
 };
 
-// Whether the collider's designer fields changed since it was last placed in Bullet. They are plain
-// fields that code may write at any time, so every sync looks; moves are told (TransformWatcher).
+// Whether the collider moved or its designer fields changed since it was last placed in Bullet. Only
+// colliders told changed are looked at: moves through TransformWatcher, fields by ColliderField.
 inline bool FieldsChanged(const ColliderWatch& w) {
   return w.collider->isTrigger != w.trigger || (w.box && (w.box->center != w.center || w.box->size != w.size));
 }
@@ -88,6 +89,7 @@ struct PhysicsWorld::Impl : TransformWatcher {
   std::vector<std::uint64_t> carried;
   std::vector<ColliderEntry*> moved;   // entries whose overlaps the next Step tests
   std::vector<Node*> movedNodes;       // told since the last sync (TransformWatcher)
+  std::vector<ColliderEntry*> changed;  // designer fields written since the last sync
   // Scratch lists that keep their capacity, so a steady frame allocates nothing.
   struct NewPair {
     std::uint64_t key;

@@ -228,6 +228,10 @@ void PhysicsWorld::Remove(Collider& collider) {
     auto& moved = impl_->moved;
     moved.erase(std::find(moved.begin(), moved.end(), e));
   }
+  if (e->changed) {
+    auto& changed = impl_->changed;
+    changed.erase(std::find(changed.begin(), changed.end(), e));
+  }
   if (collider.node()->WatchTransform(false) == 0) {
     // The node may go away now; it must not wait in the list of moves.
     auto& nodes = impl_->movedNodes;
@@ -259,9 +263,18 @@ void PhysicsWorld::SyncTransforms() {
         if (ColliderEntry* e = impl_->Find(*collider)) impl_->Sync(*e);
   }
   nodes.clear();
-  auto& watches = impl_->watches;
-  for (std::size_t i = 0; i < watches.size(); ++i)
-    if (FieldsChanged(watches[i])) impl_->Sync(*impl_->entries[i]);
+  for (ColliderEntry* e : impl_->changed) {
+    e->changed = false;
+    impl_->Sync(*e);
+  }
+  impl_->changed.clear();
+}
+
+void PhysicsWorld::Refresh(Collider& collider) {
+  if (ColliderEntry* e = impl_->Find(collider); e && !e->changed) {
+    e->changed = true;
+    impl_->changed.push_back(e);
+  }
 }
 
 void PhysicsWorld::Step() {
