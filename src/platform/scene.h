@@ -364,6 +364,8 @@ class Node {
   glm::vec3 localScale_{1.0f};
   mutable glm::mat4 world_{1.0f};
   mutable bool worldDirty_ = true;
+  mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable bool rotationDirty_ = true;
   mutable std::uint64_t transformVersion_ = 1;
   int transformWatches_ = 0;
   bool transformTold_ = false;
