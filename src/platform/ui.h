@@ -459,6 +459,11 @@ class VerticalLayoutGroup : public Component {
   float preferredHeight();
   void SetLayoutVertical();
   void Fields(FieldVisitor& v) override;
+
+ private:
+  // Refilled by every layout; kept for their storage, as layout runs every frame.
+  std::vector<RectTransform*> children_;
+  std::vector<glm::vec2> sizes_;
 };
 
 // Sizes its own rectangle to what its layout group (or text) prefers, on the axes asked.

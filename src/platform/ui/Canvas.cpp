@@ -60,7 +60,8 @@ void Canvas::RootCanvases(std::vector<Canvas*>& out) {
   out.clear();
   for (Canvas* c : Enabled())
     if (c->isRootCanvas()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+  // Serials are unique, so the order is total: a plain sort (no scratch buffer) gives what a stable one would.
+  std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->enableSerial_ < b->enableSerial_;
   });
