@@ -7,6 +7,7 @@
 
 #include "platform/camera.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/StreamBuffer.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace engine::render {
@@ -18,8 +19,9 @@ class UiPass {
   UiPass(const UiPass&) = delete;
   UiPass& operator=(const UiPass&) = delete;
 
-  // False (with the log's line) when the program does not build; the UI then draws nothing.
-  bool Init();
+  // False (with the log's line) when the program does not build; the UI then draws nothing. The
+  // vertices go into the renderer's stream, which outlives this pass.
+  bool Init(StreamBuffer& stream);
   // Lays the canvases out once for the frame, before any camera draws.
   void BeginFrame();
   // Draw calls made. The camera's target is bound.
@@ -32,8 +34,8 @@ class UiPass {
   int Draw(const ui::UiDrawList& list, const glm::mat4& viewProj);
 
   ShaderProgram program_;
-  unsigned vao_ = 0, vbo_ = 0, atlas_ = 0;
-  std::size_t capacity_ = 0;
+  StreamBuffer* stream_ = nullptr;
+  unsigned vao_ = 0, atlas_ = 0;
   std::uint64_t uploaded_ = 0;
   ui::UiDrawList list_;
 };
