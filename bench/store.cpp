@@ -3,10 +3,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "platform/prefs.h"
+#include "support/allocation_counter.h"
 
 namespace fs = std::filesystem;
 using engine::PrefsStore;
@@ -24,21 +26,30 @@ struct BenchFolder {
   std::string File() const { return (dir / "prefs.sqlite3").string(); }
 };
 
-// A frame in which the wallet, the hero and a house changed: five keys, one transaction.
+// A frame in which the wallet, the hero and a house changed: five keys, one transaction. The texts
+// are made on the stack, so the heap calls counted are the store's own (a steady commit makes none).
 void BM_CommitFiveChangedKeys(benchmark::State& state) {
   BenchFolder folder;
   PrefsStore store;
   store.Open(folder.File());
   int frame = 0;
-  for (auto _ : state) {
+  char gold[32], exp[32];
+  auto frameOfChanges = [&] {
     ++frame;
-    store.SetString("Player_Gold_World_1", std::to_string(frame * 1.5));
+    std::snprintf(gold, sizeof gold, "%.1f", frame * 1234567.5);  // longer than a string keeps inline
+    std::snprintf(exp, sizeof exp, "%d", frame * 7);
+    store.SetString("Player_Gold_World_1", gold);
     store.SetInt("Player_Diamond_World_1", frame);
-    store.SetString("ClientCharacterInfo_expData", std::to_string(frame * 7));
+    store.SetString("ClientCharacterInfo_expData", exp);
     store.SetInt("TrashCanHouse_1_level", frame % 50);
     store.SetFloat("volume", float(frame % 100) / 100);
     store.Commit();
-  }
+  };
+  for (int i = 0; i < 10; ++i) frameOfChanges();  // the keys exist and SQLite's blocks are warm
+  const long before = bench::Allocations();
+  for (auto _ : state) frameOfChanges();
+  state.counters["allocs/commit"] =
+      benchmark::Counter(double(bench::Allocations() - before) / double(state.iterations()));
   store.Close();
 }
 BENCHMARK(BM_CommitFiveChangedKeys)->Unit(benchmark::kMicrosecond);

@@ -13,11 +13,13 @@
 //   9. Render         the desktop backend draws; headless does nothing
 // Services (physics, tweens, store, renderer) hook into their phase with AddPhaseHook.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene.h"
@@ -71,6 +73,10 @@ class Routine {
     void unhandled_exception();
     std::suspend_always await_transform(NextFrame);
     std::suspend_always await_transform(WaitSeconds w);
+    // Routine frames come from a pool of the routine subsystem: starting one on an event (a sale,
+    // a pickup) costs no heap call once the game has warmed up.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* frame, std::size_t bytes);
   };
   using Handle = std::coroutine_handle<promise_type>;
 
@@ -91,7 +97,7 @@ using RoutineId = std::uint64_t;
 class RoutineRunner {
  public:
   ~RoutineRunner();
-  RoutineId Start(Routine routine, std::string name = "", Node* owner = nullptr);
+  RoutineId Start(Routine routine, std::string_view name = {}, Node* owner = nullptr);
   bool Stop(RoutineId id);
   int StopByName(const std::string& name);  // number stopped
   void StopAll();
@@ -104,14 +110,18 @@ class RoutineRunner {
  private:
   struct Entry {
     RoutineId id;
-    std::string name;
+    std::size_t name;  // in names_
     Routine::Handle handle;
     Weak<Node> owner;
     bool hasOwner;
     std::uint64_t lastFrame;  // frame of the last step: a NextFrame wait never resumes in the same frame
   };
   bool Resume(Entry& e);  // false when finished
+  std::size_t NameIndex(std::string_view name);
   std::vector<Entry> routines_;
+  // Every name a routine was started under, kept once: routines are started by the same few names
+  // over and over, and a name kept in each entry would be a heap call each time it is long.
+  std::vector<std::string> names_;
   RoutineId nextId_ = 1;
 };
 

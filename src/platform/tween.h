@@ -41,7 +41,9 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/block_pool.h"
 #include "platform/scene.h"
+#include "platform/small_function.h"
 
 namespace engine {
 
@@ -75,6 +77,10 @@ enum class LoopType {
 
 enum class PathType { Linear, CatmullRom };
 
+// Callbacks are kept inside the tween when their captures are small (see small_function.h), so that
+// starting a tween on an event costs no heap call.
+using TweenCallback = SmallFunction<void()>;
+
 // A handle to a running (or ended) tween. Cheap to copy; an empty handle does nothing.
 class Tween {
  public:
@@ -87,7 +93,7 @@ class Tween {
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   Tween& SetDelay(float seconds);       // once, before the first loop; not part of a sequence slot
   Tween& SetUnscaled(bool unscaled = true);
-  Tween& OnComplete(std::function<void()> callback);
+  Tween& OnComplete(TweenCallback callback);
   // The node Tweens::Kill(node) finds it by, and whose destruction ends it. Node tweens set it.
   Tween& SetTarget(Node* node);
   // Ends the tween silently when this component is destroyed (colour of a label, opacity of a group).
@@ -131,8 +137,8 @@ class Sequence : public Tween {
   // Moves everything placed so far later by `seconds`.
   Sequence& PrependInterval(float seconds);
   Sequence& AppendInterval(float seconds);
-  Sequence& AppendCallback(std::function<void()> callback);
-  Sequence& InsertCallback(float atSeconds, std::function<void()> callback);
+  Sequence& AppendCallback(TweenCallback callback);
+  Sequence& InsertCallback(float atSeconds, TweenCallback callback);
 };
 
 // The tween service: creation, the frame step and kill-by-target. Node arguments may be nullptr (the
@@ -175,17 +181,17 @@ class Tweens {
 
   // --- values through a getter and a setter: float, double, int64 (counters), vec2/3/4 ---
   template <class T>
-  static Tween To(std::function<T()> getter, std::function<void(const T&)> setter, const T& target,
+  static Tween To(SmallFunction<T()> getter, SmallFunction<void(const T&)> setter, const T& target,
                   float duration);
   // The building block of all the above: `begin` reads start values, `apply` renders eased progress
   // (0 at the start, 1 at the end; beyond for overshooting eases).
-  static Tween Custom(std::function<void()> begin, std::function<void(float)> apply, float duration);
+  static Tween Custom(SmallFunction<void()> begin, SmallFunction<void(float)> apply, float duration);
 
   static Sequence NewSequence();
   // Runs `callback` once `seconds` of game time have passed (a pending wait): Kill drops it unrun,
   // Complete runs it at once. Linked to nothing, so give it a target (SetTarget) to have
   // Tweens::Kill(node) find it.
-  static Tween DelayedCall(float seconds, std::function<void()> callback) {
+  static Tween DelayedCall(float seconds, TweenCallback callback) {
     return Custom(nullptr, nullptr, seconds).SetEase(Ease::Linear).OnComplete(std::move(callback));
   }
 
@@ -195,6 +201,9 @@ class Tweens {
   // Top-level tweens and sequences that have not ended.
   static std::size_t ActiveCount();
   static void ResetForTests();
+
+  // Where tweens and their shared state live: blocks that finished tweens hand back for new ones.
+  static BlockPool& Memory();
 
  private:
   template <class T>
@@ -211,10 +220,22 @@ class Tweens {
 // ---------------------------------------------------------------------------------------------
 
 template <class T>
-Tween Tweens::To(std::function<T()> getter, std::function<void(const T&)> setter, const T& target, float duration) {
-  auto start = std::make_shared<T>();
-  return Custom([getter, start] { *start = getter(); },
-                [setter, start, target](float p) { setter(Lerp(*start, target, p)); }, duration);
+Tween Tweens::To(SmallFunction<T()> getter, SmallFunction<void(const T&)> setter, const T& target, float duration) {
+  struct Value {
+    SmallFunction<T()> getter;
+    SmallFunction<void(const T&)> setter;
+    T start{}, target;
+  };
+  auto value = std::allocate_shared<Value>(BlockPoolAllocator<Value>(Memory()),
+                                           Value{std::move(getter), std::move(setter), T{}, target});
+  return Custom(
+      [value] {
+        if (value->getter) value->start = value->getter();
+      },
+      [value](float p) {
+        if (value->setter) value->setter(Lerp(value->start, value->target, p));
+      },
+      duration);
 }
 
 template <class C>

@@ -42,6 +42,9 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+namespace ui {
+struct TextCache;
+}
 
 // An axis-aligned rectangle: position of its lower left corner and its size.
 struct Rect {
@@ -55,6 +58,7 @@ struct Rect {
   glm::vec2 size() const { return {width, height}; }
   glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   bool Contains(glm::vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  bool operator==(const Rect&) const = default;
 };
 
 // Where text or children sit in a rectangle.
@@ -151,6 +155,8 @@ class Canvas : public Component {
 
   // Enabled root canvases, drawing order (sorting order, then the order they were enabled).
   static std::vector<Canvas*> RootCanvases();
+  // The same into `out` (cleared first), whose storage a caller keeps from frame to frame.
+  static void RootCanvases(std::vector<Canvas*>& out);
   // Lays out every enabled canvas now.
   static void ForceUpdateCanvases();
   // Places the root rectangle (screen canvases) and lays out this canvas's tree.
@@ -315,12 +321,17 @@ class Text : public Graphic {
   // The size actually used (best fit's choice).
   int resolvedFontSize();
 
-  Text() { raycastTarget = false; }  // labels rarely catch the pointer; buttons' images do
+  Text();  // labels rarely catch the pointer; buttons' images do
+  ~Text() override;
   void Populate(std::vector<UiVertex>& out, float pixelsPerUnit) override;
   void Fields(FieldVisitor& v) override;
 
  private:
+  ui::TextCache& cache() const;
+
   std::string text_;
+  // Layouts and the best fit's size, worked out again only when what they read has changed.
+  mutable std::unique_ptr<ui::TextCache> cache_;
 };
 
 // Draws its graphic again, offset to the four diagonals, in another colour behind it.
@@ -448,6 +459,11 @@ class VerticalLayoutGroup : public Component {
   float preferredHeight();
   void SetLayoutVertical();
   void Fields(FieldVisitor& v) override;
+
+ private:
+  // Refilled by every layout; kept for their storage, as layout runs every frame.
+  std::vector<RectTransform*> children_;
+  std::vector<glm::vec2> sizes_;
 };
 
 // Sizes its own rectangle to what its layout group (or text) prefers, on the axes asked.

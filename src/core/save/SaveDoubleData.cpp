@@ -9,7 +9,13 @@ SaveDoubleData::SaveDoubleData(std::string key, double defaultValue, EventEnum e
   Load();
 }
 
-void SaveDoubleData::SetLocalValue() { LocalSave::SetString(saveKey, TextFormat::General(data)); }
+void SaveDoubleData::SetLocalValue() {
+  // One text for every value, written on the frame thread only: it keeps its capacity, so a value that
+  // changes every frame (the gold) is written without a heap call.
+  static std::string text;
+  TextFormat::General(data, text);
+  LocalSave::SetString(saveKey, text);
+}
 
 double SaveDoubleData::GetLocalValue(const double& fallback) const {
   // An absent key gives the default as a save and a reload would: through its text form.

@@ -1,5 +1,6 @@
 #include "core/save/SaveLongData.h"
 
+#include <charconv>
 #include <climits>
 #include <cstdint>
 
@@ -12,7 +13,12 @@ SaveLongData::SaveLongData(std::string key, std::int64_t defaultValue, EventEnum
   Load();
 }
 
-void SaveLongData::SetLocalValue() { LocalSave::SetString(saveKey, std::to_string(data)); }
+void SaveLongData::SetLocalValue() {
+  // Twenty characters hold any 64-bit number; built on the stack, as the text is copied by the store.
+  char text[24];
+  const auto end = std::to_chars(text, text + sizeof text, data).ptr;
+  LocalSave::SetString(saveKey, std::string_view(text, std::size_t(end - text)));
+}
 
 std::int64_t SaveLongData::GetLocalValue(const std::int64_t& fallback) const {
   // Text that is no whole number is set aside, so the original stays available to whoever looks

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 
 #include "platform/log.h"
@@ -78,33 +79,51 @@ void ReportBroken(std::string_view composite, std::string_view why) {
 }  // namespace
 
 std::string TextFormat::General(double value, int significantDigits) {
-  if (!std::isfinite(value)) return NonFinite(value);
-  if (value == 0) return "0";
-  if (significantDigits <= 0) significantDigits = kDoubleDigits;
-  std::string s = fmt::format("{:.{}e}", std::fabs(value), significantDigits - 1);
-  auto epos = s.find('e');
-  int exp = std::atoi(s.c_str() + epos + 1);
-  std::string digits;
-  for (std::size_t i = 0; i < epos; ++i)
-    if (s[i] != '.') digits.push_back(s[i]);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out;
+  General(value, out, significantDigits);
+  return out;
+}
 
-  std::string out = value < 0 ? "-" : "";
+void TextFormat::General(double value, std::string& out, int significantDigits) {
+  out.clear();
+  if (!std::isfinite(value)) {
+    out.append(NonFinite(value));
+    return;
+  }
+  if (value == 0) {
+    out.push_back('0');
+    return;
+  }
+  if (significantDigits <= 0) significantDigits = kDoubleDigits;
+  // Worked in buffers on the stack (precision is at most 99 digits), so that only `out` holds memory.
+  fmt::memory_buffer s;
+  fmt::format_to(std::back_inserter(s), "{:.{}e}", std::fabs(value), significantDigits - 1);
+  const std::string_view text(s.data(), s.size());
+  const auto epos = text.find('e');
+  int exp = 0;
+  std::from_chars(text.data() + epos + 1 + (text[epos + 1] == '+'), text.data() + text.size(), exp);
+  fmt::memory_buffer digitBuffer;
+  for (std::size_t i = 0; i < epos; ++i)
+    if (text[i] != '.') digitBuffer.push_back(text[i]);
+  std::string_view digits(digitBuffer.data(), digitBuffer.size());
+  while (digits.size() > 1 && digits.back() == '0') digits.remove_suffix(1);
+
+  if (value < 0) out.push_back('-');
   if (exp >= significantDigits || exp < -4) {
     out.push_back(digits[0]);
-    if (digits.size() > 1) out.append(".").append(digits, 1);
-    out.append(exp < 0 ? "E-" : "E+").append(fmt::format("{:02d}", std::abs(exp)));
+    if (digits.size() > 1) out.append(".").append(digits.substr(1));
+    out.append(exp < 0 ? "E-" : "E+");
+    fmt::format_to(std::back_inserter(out), "{:02d}", std::abs(exp));
   } else if (exp >= 0) {
     std::size_t whole = static_cast<std::size_t>(exp) + 1;
     if (digits.size() <= whole) {
       out.append(digits).append(whole - digits.size(), '0');
     } else {
-      out.append(digits, 0, whole).append(".").append(digits, whole);
+      out.append(digits.substr(0, whole)).append(".").append(digits.substr(whole));
     }
   } else {
     out.append("0.").append(static_cast<std::size_t>(-exp - 1), '0').append(digits);
   }
-  return out;
 }
 
 std::string TextFormat::Fixed(double value, int decimals, bool groupSeparators) {

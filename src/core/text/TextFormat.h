@@ -43,6 +43,8 @@ class TextFormat {
   // ("1E+15", "1.5E-07") when the exponent reaches `significantDigits` or falls below -4.
   static std::string General(double value, int significantDigits = kDoubleDigits);
   static std::string General(float value) { return General(static_cast<double>(value), kFloatDigits); }
+  // The same into `out` (replacing what it held), which keeps its capacity from one call to the next.
+  static void General(double value, std::string& out, int significantDigits = kDoubleDigits);
 
   static std::string Fixed(double value, int decimals, bool groupSeparators = false);
   static std::string Percent(double value, int decimals);  // 0.05, 0 -> "5%"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/block_pool.h"
 #include "platform/log.h"
 #include "platform/loop.h"
 
@@ -15,6 +16,17 @@ void Routine::promise_type::unhandled_exception() {
     log::Error("Routine: a routine ended with an unknown exception");
   }
 }
+
+namespace {
+BlockPool& RoutineMemory() {
+  static BlockPool& pool = BlockPool::Leaked();  // a routine may be dropped while statics go
+  return pool;
+}
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t bytes) { return RoutineMemory().Allocate(bytes); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t bytes) { RoutineMemory().Free(frame, bytes); }
 
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
   waitFrame = true;
@@ -53,10 +65,17 @@ bool RoutineRunner::Resume(Entry& e) {
   return !e.handle.done();
 }
 
-RoutineId RoutineRunner::Start(Routine routine, std::string name, Node* owner) {
+std::size_t RoutineRunner::NameIndex(std::string_view name) {
+  for (std::size_t i = 0; i < names_.size(); ++i)
+    if (names_[i] == name) return i;
+  names_.emplace_back(name);
+  return names_.size() - 1;
+}
+
+RoutineId RoutineRunner::Start(Routine routine, std::string_view name, Node* owner) {
   Routine::Handle h = routine.release();
   if (!h) return 0;
-  Entry e{nextId_++, std::move(name), h, Weak<Node>(owner), owner != nullptr, Time::frameCount()};
+  Entry e{nextId_++, NameIndex(name), h, Weak<Node>(owner), owner != nullptr, Time::frameCount()};
   // The first step runs at once, as the caller expects its effects before Start returns.
   if (!Resume(e)) {
     h.destroy();
@@ -79,7 +98,7 @@ bool RoutineRunner::Stop(RoutineId id) {
 int RoutineRunner::StopByName(const std::string& name) {
   int n = 0;
   for (auto& e : routines_)
-    if (e.handle && e.name == name) {
+    if (e.handle && names_[e.name] == name) {
       e.handle.destroy();
       e.handle = {};
       ++n;

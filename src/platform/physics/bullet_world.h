@@ -92,6 +92,11 @@ struct PhysicsWorld::Impl {
   };
   std::vector<NewPair> fresh;
   btManifoldArray manifolds;
+  std::vector<Weak<Component>> deliverTargets;
+  // A pooled piece switches its collider off and on again and again: the entries and map nodes of
+  // colliders that left wait here for the next to join, so that joining costs no heap call.
+  std::vector<std::unique_ptr<ColliderEntry>> spareEntries;
+  std::vector<std::unordered_map<const Collider*, ColliderEntry*>::node_type> spareKeys;
   std::uint32_t nextId = 1;
 };
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "platform/log.h"
@@ -32,16 +33,22 @@ std::unique_ptr<btBoxShape> MakeBox(const glm::vec3& halfExtents) {
 }
 
 // Every enabled component of the node hears of the contact; the list is copied first because a
-// handler may add or remove components, or switch colliders off.
-void Deliver(Node& node, Collider& other) {
-  std::vector<Weak<Component>> targets;
+// handler may add or remove components, or switch colliders off. The copy goes into `scratch`, a
+// list that keeps its capacity (taken out while in use, so a nested delivery makes its own).
+void Deliver(Node& node, Collider& other, std::vector<Weak<Component>>& scratch) {
+  std::vector<Weak<Component>> targets = std::move(scratch);
+  targets.clear();
   targets.reserve(node.components().size());
   for (auto& c : node.components()) targets.emplace_back(c.get());
   for (auto& t : targets) {
     Component* c = t.Get();
     if (c && !c->IsDestroyPending() && c->isActiveAndEnabled()) c->OnTriggerEnter(other);
   }
+  targets.clear();
+  scratch = std::move(targets);
 }
+
+constexpr std::size_t kSpareEntries = 1024;
 
 }  // namespace
 
@@ -190,7 +197,21 @@ PhysicsWorld* PhysicsWorld::Of(const Scene* scene) { return FindWorld(scene); }
 void PhysicsWorld::Add(Collider& collider) {
   if (impl_->Find(collider) || !collider.node() || collider.scene() != &scene_) return;
   if (FindWorld(&scene_) != this) return;
-  auto entry = std::make_unique<ColliderEntry>();
+  std::unique_ptr<ColliderEntry> entry;
+  if (impl_->spareEntries.empty()) {
+    entry = std::make_unique<ColliderEntry>();
+  } else {
+    // Made anew in its old storage; the box shape stays while the size matches (Sync replaces it).
+    entry = std::move(impl_->spareEntries.back());
+    impl_->spareEntries.pop_back();
+    std::unique_ptr<btBoxShape> shape = std::move(entry->shape);
+    glm::vec3 halfExtents = entry->halfExtents;
+    std::destroy_at(entry.get());
+    std::construct_at(entry.get());
+    entry->shape = std::move(shape);
+    entry->halfExtents = halfExtents;
+    entry->object.setCollisionShape(entry->shape.get());
+  }
   ColliderEntry& e = *entry;
   e.collider = &collider;
   e.alive = Weak<Collider>(&collider);
@@ -210,7 +231,15 @@ void PhysicsWorld::Add(Collider& collider) {
   impl_->Sync(e);
   impl_->world.addCollisionObject(&e.object);
   impl_->MarkMoved(e);
-  impl_->byCollider[&collider] = &e;
+  if (impl_->spareKeys.empty()) {
+    impl_->byCollider[&collider] = &e;
+  } else {
+    auto key = std::move(impl_->spareKeys.back());
+    impl_->spareKeys.pop_back();
+    key.key() = &collider;
+    key.mapped() = &e;
+    impl_->byCollider.insert(std::move(key));
+  }
   impl_->entries.push_back(std::move(entry));
 }
 
@@ -222,7 +251,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     moved.erase(std::find(moved.begin(), moved.end(), e));
   }
   impl_->world.removeCollisionObject(&e->object);
-  impl_->byCollider.erase(&collider);
+  auto key = impl_->byCollider.extract(&collider);
+  if (impl_->spareKeys.size() < kSpareEntries) impl_->spareKeys.push_back(std::move(key));
   std::size_t index = e->index;
   auto& entries = impl_->entries;
   auto& watches = impl_->watches;
@@ -231,8 +261,14 @@ void PhysicsWorld::Remove(Collider& collider) {
     std::swap(watches[index], watches.back());
     entries[index]->index = index;
   }
+  std::unique_ptr<ColliderEntry> gone = std::move(entries.back());
   entries.pop_back();
   watches.pop_back();
+  if (impl_->spareEntries.size() < kSpareEntries) {
+    gone->collider = nullptr;
+    gone->alive = Weak<Collider>();
+    impl_->spareEntries.push_back(std::move(gone));
+  }
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -291,11 +327,11 @@ void PhysicsWorld::Step() {
     Collider* a = p.a.Get();
     Collider* b = p.b.Get();
     if (!Live(a) || !Live(b)) continue;
-    Deliver(*a->node(), *b);
+    Deliver(*a->node(), *b, impl_->deliverTargets);
     a = p.a.Get();
     b = p.b.Get();
     if (!Live(a) || !Live(b)) continue;
-    Deliver(*b->node(), *a);
+    Deliver(*b->node(), *a, impl_->deliverTargets);
   }
 }
 

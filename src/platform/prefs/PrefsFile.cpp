@@ -98,7 +98,11 @@ PrefsFile::Outcome PrefsFile::Open(const std::string& path) {
       // Made on the first row set aside only, so a save without one keeps the one table it always had.
       aside_ = SqliteStatement();
       clear_ = SqliteStatement(db_.get(), "DELETE FROM prefs");
-      if (!upsert_.ok() || !clear_.ok()) {
+      // IMMEDIATE takes the write lock up front, so a busy file fails here and not halfway through.
+      begin_ = SqliteStatement(db_.get(), "BEGIN IMMEDIATE");
+      commit_ = SqliteStatement(db_.get(), "COMMIT");
+      rollback_ = SqliteStatement(db_.get(), "ROLLBACK");
+      if (!upsert_.ok() || !clear_.ok() || !begin_.ok() || !commit_.ok() || !rollback_.ok()) {
         out.writable = false;
         out.notWritableReason = db_.Message();
       }
@@ -233,6 +237,9 @@ void PrefsFile::Load(Outcome& out) {
 }
 
 void PrefsFile::Close() {
+  begin_ = SqliteStatement();
+  commit_ = SqliteStatement();
+  rollback_ = SqliteStatement();
   upsert_ = SqliteStatement();
   clear_ = SqliteStatement();
   aside_ = SqliteStatement();
@@ -240,15 +247,14 @@ void PrefsFile::Close() {
 }
 
 std::string PrefsFile::Write(bool clearFirst, const std::vector<Change>& changes, const std::vector<Aside>& asides) {
-  if (!db_.get() || !upsert_.ok()) return "the file is not open for writing";
+  if (!db_.get() || !upsert_.ok() || !begin_.ok()) return "the file is not open for writing";
   auto fail = [&] {
     std::string why = db_.Message();
-    if (!sqlite3_get_autocommit(db_.get())) db_.Exec("ROLLBACK");
+    if (!sqlite3_get_autocommit(db_.get())) rollback_.Run();
     return why;
   };
-  // IMMEDIATE takes the write lock up front, so a busy file fails here and not halfway through. There
-  // is no busy timeout on purpose: a frame never waits for a lock; the next frame simply tries again.
-  if (db_.Exec("BEGIN IMMEDIATE") != SQLITE_OK) return fail();
+  // There is no busy timeout on purpose: a frame never waits for a lock; the next frame simply tries again.
+  if (begin_.Run() != SQLITE_OK) return fail();
   if (!asides.empty() && !aside_.ok()) {
     if (db_.Exec(kCreateRejected) != SQLITE_OK) return fail();
     aside_ = SqliteStatement(db_.get(),
@@ -265,11 +271,7 @@ std::string PrefsFile::Write(bool clearFirst, const std::vector<Change>& changes
     sqlite3_clear_bindings(st);
     if (rc != SQLITE_DONE) return fail();
   }
-  if (clearFirst) {
-    const int rc = sqlite3_step(clear_.get());
-    sqlite3_reset(clear_.get());
-    if (rc != SQLITE_DONE) return fail();
-  }
+  if (clearFirst && clear_.Run() != SQLITE_OK) return fail();
   sqlite3_stmt* st = upsert_.get();
   for (const Change& c : changes) {
     sqlite3_bind_text(st, 1, c.key->data(), int(c.key->size()), SQLITE_STATIC);
@@ -290,7 +292,7 @@ std::string PrefsFile::Write(bool clearFirst, const std::vector<Change>& changes
     }
   }
   sqlite3_clear_bindings(st);
-  if (db_.Exec("COMMIT") != SQLITE_OK) return fail();
+  if (commit_.Run() != SQLITE_OK) return fail();
   return "";
 }
 

@@ -58,6 +58,10 @@ class PrefsFile {
   void Load(Outcome& out);
 
   SqliteConnection db_;
+  // Prepared once per connection: a commit in a steady frame parses nothing and builds no program.
+  SqliteStatement begin_;
+  SqliteStatement commit_;
+  SqliteStatement rollback_;
   SqliteStatement upsert_;
   SqliteStatement clear_;
   SqliteStatement aside_;

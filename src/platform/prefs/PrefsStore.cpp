@@ -52,22 +52,30 @@ struct PrefsStore::Impl {
   bool troubleUntold = false;
   bool inUse = false;
   SaveLock lock;
-  std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> values;
-  std::vector<std::string> dirty;  // keys changed since the last Commit, each once
+  using Values = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+  Values values;
+  // Entries changed since the last Commit, each once. The map's entries never move, and none is
+  // removed but by clearing the whole map, which clears this too.
+  std::vector<Values::value_type*> dirty;
+  std::vector<PrefsFile::Change> changes;  // the batch handed to the file, kept for its capacity
   std::vector<PrefsFile::Aside> asides;  // rows to copy to the rejected table at the next Commit
 
+  // An entry that exists is found without building its key, and a text is copied into the one it
+  // replaces: setting a known key costs no heap call.
   template <std::size_t Kind, class T>
-  void Set(std::string_view key, T&& v) {
+  void Set(std::string_view key, const T& v) {
     auto it = values.find(key);
     if (it == values.end()) {
-      it = values.emplace(std::string(key), Entry{PrefsValue(std::in_place_index<Kind>, std::forward<T>(v))}).first;
+      it = values.emplace(std::string(key), Entry{PrefsValue(std::in_place_index<Kind>, v)}).first;
+    } else if (auto* held = std::get_if<Kind>(&it->second.value)) {
+      if (*held == v) return;
+      *held = v;
     } else {
-      if (it->second.value.index() == Kind && std::get<Kind>(it->second.value) == v) return;
-      it->second.value.template emplace<Kind>(std::forward<T>(v));
+      it->second.value.template emplace<Kind>(v);
     }
     if (!it->second.dirty) {
       it->second.dirty = true;
-      dirty.push_back(it->first);
+      dirty.push_back(&*it);
     }
   }
 
@@ -78,8 +86,7 @@ struct PrefsStore::Impl {
   }
 
   void MarkClean() {
-    for (const std::string& key : dirty)
-      if (auto it = values.find(key); it != values.end()) it->second.dirty = false;
+    for (Values::value_type* entry : dirty) entry->second.dirty = false;
     dirty.clear();
     asides.clear();
     clearPending = false;
@@ -268,7 +275,7 @@ void PrefsStore::SetInt(std::string_view key, int v) { impl_->Set<0>(key, v); }
 
 void PrefsStore::SetFloat(std::string_view key, float v) { impl_->Set<1>(key, v); }
 
-void PrefsStore::SetString(std::string_view key, std::string_view v) { impl_->Set<2>(key, std::string(v)); }
+void PrefsStore::SetString(std::string_view key, std::string_view v) { impl_->Set<2>(key, v); }
 
 void PrefsStore::DeleteAll() {
   impl_->values.clear();
@@ -296,12 +303,10 @@ void PrefsStore::Commit() {
     if (s.inUse) s.MarkClean();
     if (!s.writable) return;
   }
-  std::vector<PrefsFile::Change> changes;
-  changes.reserve(s.dirty.size());
-  for (const std::string& key : s.dirty)
-    if (auto it = s.values.find(key); it != s.values.end()) changes.push_back({&it->first, &it->second.value});
+  s.changes.clear();
+  for (Impl::Values::value_type* entry : s.dirty) s.changes.push_back({&entry->first, &entry->second.value});
 
-  if (std::string error = s.file.Write(s.clearPending, changes, s.asides); !error.empty()) {
+  if (std::string error = s.file.Write(s.clearPending, s.changes, s.asides); !error.empty()) {
     // Keep everything pending: the next frame tries again, and nothing the player did is lost.
     if (!s.failureLogged)
       log::Error("PrefsStore::Commit: cannot write '" + s.path + "' (" + error +

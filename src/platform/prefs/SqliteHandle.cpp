@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "platform/log.h"
+#include "platform/prefs/SqliteMemory.h"
+
 namespace engine {
 
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) {
@@ -10,6 +13,12 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) {
     sqlite3_finalize(stmt_);
     stmt_ = nullptr;
   }
+}
+
+int SqliteStatement::Run() const {
+  const int rc = sqlite3_step(stmt_);
+  sqlite3_reset(stmt_);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
@@ -28,6 +37,10 @@ SqliteStatement& SqliteStatement::operator=(SqliteStatement&& o) noexcept {
 
 int SqliteConnection::Open(const std::string& path, bool readOnly) {
   Close();
+  if (static bool told = false; !sqlite_memory::Install() && !told) {
+    told = true;
+    log::Warning("SQLite was started before the save could give it its own memory; every commit calls the heap");
+  }
   const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) Close();

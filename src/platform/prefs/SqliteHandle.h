@@ -20,6 +20,9 @@ class SqliteStatement {
   bool ok() const { return stmt_ != nullptr; }
   int rc() const { return rc_; }
   sqlite3_stmt* get() const { return stmt_; }
+  // Steps a statement that returns no rows to its end and resets it for the next run (bindings stay).
+  // SQLITE_OK when it ran to the end, else the error code of the step.
+  int Run() const;
 
  private:
   sqlite3_stmt* stmt_ = nullptr;

@@ -146,15 +146,16 @@ int UiPass::Draw(const ui::UiDrawList& list, const glm::mat4& viewProj) {
 int UiPass::DrawCamera(const Camera& camera, const glm::mat4& viewProj) {
   int calls = 0;
   // World canvases stand among the scene's objects: hidden behind what is nearer.
+  Canvas::RootCanvases(roots_);
   list_.Clear();
-  for (Canvas* c : Canvas::RootCanvases())
+  for (Canvas* c : roots_)
     if (c->renderMode == RenderMode::WorldSpace && InMask(camera.cullingMask, c->node()->layer()))
       ui::AppendCanvas(*c, list_);
   glEnable(GL_DEPTH_TEST);
   calls += Draw(list_, viewProj);
   // Camera canvases lie over everything this camera drew.
   list_.Clear();
-  for (Canvas* c : Canvas::RootCanvases())
+  for (Canvas* c : roots_)
     if (c->renderMode == RenderMode::ScreenSpaceCamera && c->worldCamera == &camera) ui::AppendCanvas(*c, list_);
   glDisable(GL_DEPTH_TEST);
   calls += Draw(list_, viewProj);
@@ -163,8 +164,9 @@ int UiPass::DrawCamera(const Camera& camera, const glm::mat4& viewProj) {
 }
 
 int UiPass::DrawOverlay(int windowWidth, int windowHeight) {
+  Canvas::RootCanvases(roots_);
   list_.Clear();
-  for (Canvas* c : Canvas::RootCanvases())
+  for (Canvas* c : roots_)
     if (c->renderMode == RenderMode::ScreenSpaceOverlay ||
         (c->renderMode == RenderMode::ScreenSpaceCamera && !c->worldCamera))
       ui::AppendCanvas(*c, list_);

@@ -3,6 +3,7 @@
 // camera's scene, overlay canvases over the finished picture. Owns the UI atlas's GPU copy. GL
 // context current for every call, the destructor included.
 #include <cstdint>
+#include <vector>
 #include <glm/glm.hpp>
 
 #include "platform/camera.h"
@@ -37,7 +38,9 @@ class UiPass {
   StreamBuffer* stream_ = nullptr;
   unsigned vao_ = 0, atlas_ = 0;
   std::uint64_t uploaded_ = 0;
+  // Refilled every draw; kept for their storage.
   ui::UiDrawList list_;
+  std::vector<Canvas*> roots_;
 };
 
 }  // namespace engine::render

@@ -1,5 +1,6 @@
-// The node operations, each a value tween over a part of a node's transform. Closures hold the node
-// weakly; the tween's target makes it end, untouched, once the node is gone.
+// The node operations, each a tween over a part of a node's transform. The node is held weakly; the
+// tween's target makes it end, untouched, once the node is gone.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -7,6 +8,8 @@
 
 #include "platform/tween.h"
 #include "platform/tween/path_curve.h"
+#include "platform/tween/tween_core.h"
+#include "platform/tween/tween_service.h"
 
 namespace engine {
 namespace {
@@ -18,19 +21,46 @@ glm::quat EulerQuat(const glm::vec3& degrees) {
          glm::angleAxis(r.z, glm::vec3(0, 0, 1));
 }
 
+// A tween of one node, its operation held inline (no closures), so that starting one costs no heap
+// call once the tween pool has warmed up. `Op` has Begin(Node&), reading its start, and
+// Apply(Node&, float progress).
+template <class Op>
+class NodeTween final : public TweenCore {
+ public:
+  NodeTween(Node* node, const Op& op) : node_(node), op_(op) {}
+
+ protected:
+  void Begin() override {
+    if (Node* n = node_.Get()) op_.Begin(*n);
+  }
+  void RenderLoop(double t, double /*prev*/, bool /*fire*/, bool /*loopStart*/) override {
+    if (Node* n = node_.Get()) op_.Apply(*n, Progress(t));
+  }
+
+ private:
+  Weak<Node> node_;
+  Op op_;
+};
+
+template <class Op>
+Tween StartNodeTween(Node* node, const Op& op, float duration) {
+  auto core = MakeTweenCore<NodeTween<Op>>(node, op);
+  core->duration = std::max(duration, 0.0f);
+  TweenService::Instance().Add(core);
+  return Tween(core).SetTarget(node);
+}
+
+// A part of the transform read by `Get` and written by `Set`, moved in a straight line.
 template <class Get, class Set, class T>
-Tween NodeValue(Node* node, Get get, Set set, const T& target, float duration) {
-  Weak<Node> weak(node);
-  auto start = std::make_shared<T>();
-  Tween t = Tweens::Custom(
-      [weak, start, get] {
-        if (Node* n = weak.Get()) *start = get(*n);
-      },
-      [weak, start, set, target](float p) {
-        if (Node* n = weak.Get()) set(*n, *start + (target - *start) * p);
-      },
-      duration);
-  return t.SetTarget(node);
+struct ValueOp {
+  T start{}, target;
+  void Begin(Node& n) { start = Get{}(n); }
+  void Apply(Node& n, float p) { Set{}(n, start + (target - start) * p); }
+};
+
+template <class Get, class Set, class T>
+Tween NodeValue(Node* node, Get, Set, const T& target, float duration) {
+  return StartNodeTween(node, ValueOp<Get, Set, T>{T{}, target}, duration);
 }
 
 Tween PathTween(Node* node, std::vector<glm::vec3> points, float duration, PathType type, int resolution, bool local) {
@@ -100,60 +130,55 @@ Tween Tweens::Scale(Node* node, const glm::vec3& scale, float duration) {
                    scale, duration);
 }
 
+namespace {
+
+struct RotateByOp {
+  glm::vec3 degrees;
+  glm::quat start{1, 0, 0, 0};
+  void Begin(Node& n) { start = n.localRotation(); }
+  // Built from the angle at each step, so turns beyond 360 degrees are kept.
+  void Apply(Node& n, float p) { n.SetLocalRotation(glm::normalize(start * EulerQuat(degrees * p))); }
+};
+
+struct RotateOp {
+  glm::quat end;
+  glm::quat start{1, 0, 0, 0};
+  void Begin(Node& n) { start = n.localRotation(); }
+  void Apply(Node& n, float p) {
+    glm::quat to = glm::dot(start, end) < 0 ? -end : end;  // the shorter way round
+    n.SetLocalRotation(glm::normalize(glm::slerp(start, to, p)));
+  }
+};
+
+struct JumpOp {
+  glm::vec3 target;
+  float height;
+  int jumps;
+  glm::vec3 start{0};
+  void Begin(Node& n) { start = n.position(); }
+  void Apply(Node& n, float p) {
+    glm::vec3 at = start + (target - start) * p;
+    // Each hop is a parabola over the straight line, peaking at `height` halfway through it.
+    float hops = std::clamp(p, 0.0f, 1.0f) * static_cast<float>(jumps);
+    float f = hops - std::floor(hops);
+    if (hops >= static_cast<float>(jumps)) f = 0;
+    at.y += height * 4.0f * f * (1.0f - f);
+    n.SetPosition(at);
+  }
+};
+
+}  // namespace
+
 Tween Tweens::LocalRotateBy(Node* node, const glm::vec3& degrees, float duration) {
-  Weak<Node> weak(node);
-  auto start = std::make_shared<glm::quat>(1, 0, 0, 0);
-  Tween t = Custom(
-      [weak, start] {
-        if (Node* n = weak.Get()) *start = n->localRotation();
-      },
-      // Built from the angle at each step, so turns beyond 360 degrees are kept.
-      [weak, start, degrees](float p) {
-        if (Node* n = weak.Get()) n->SetLocalRotation(glm::normalize(*start * EulerQuat(degrees * p)));
-      },
-      duration);
-  return t.SetTarget(node);
+  return StartNodeTween(node, RotateByOp{degrees}, duration);
 }
 
 Tween Tweens::LocalRotate(Node* node, const glm::vec3& eulerDegrees, float duration) {
-  Weak<Node> weak(node);
-  auto start = std::make_shared<glm::quat>(1, 0, 0, 0);
-  glm::quat end = EulerQuat(eulerDegrees);
-  Tween t = Custom(
-      [weak, start] {
-        if (Node* n = weak.Get()) *start = n->localRotation();
-      },
-      [weak, start, end](float p) {
-        Node* n = weak.Get();
-        if (!n) return;
-        glm::quat to = glm::dot(*start, end) < 0 ? -end : end;  // the shorter way round
-        n->SetLocalRotation(glm::normalize(glm::slerp(*start, to, p)));
-      },
-      duration);
-  return t.SetTarget(node);
+  return StartNodeTween(node, RotateOp{EulerQuat(eulerDegrees)}, duration);
 }
 
 Tween Tweens::Jump(Node* node, const glm::vec3& worldTarget, float height, int jumps, float duration) {
-  Weak<Node> weak(node);
-  auto start = std::make_shared<glm::vec3>(0);
-  jumps = std::max(jumps, 1);
-  Tween t = Custom(
-      [weak, start] {
-        if (Node* n = weak.Get()) *start = n->position();
-      },
-      [weak, start, worldTarget, height, jumps](float p) {
-        Node* n = weak.Get();
-        if (!n) return;
-        glm::vec3 at = *start + (worldTarget - *start) * p;
-        // Each hop is a parabola over the straight line, peaking at `height` halfway through it.
-        float hops = std::clamp(p, 0.0f, 1.0f) * static_cast<float>(jumps);
-        float f = hops - std::floor(hops);
-        if (hops >= static_cast<float>(jumps)) f = 0;
-        at.y += height * 4.0f * f * (1.0f - f);
-        n->SetPosition(at);
-      },
-      duration);
-  return t.SetTarget(node);
+  return StartNodeTween(node, JumpOp{worldTarget, height, std::max(jumps, 1)}, duration);
 }
 
 Tween Tweens::Path(Node* node, std::vector<glm::vec3> worldPoints, float duration, PathType type, int resolution) {

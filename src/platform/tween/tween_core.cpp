@@ -116,9 +116,12 @@ void TweenCore::End(bool complete) {
 
 // ---------------------------------------------------------------------------------------------
 
+float TweenCore::Progress(double t) const {
+  return duration > 0 ? Evaluate(ease, static_cast<float>(t / duration)) : 1.0f;
+}
+
 void FunctionTween::RenderLoop(double t, double /*prev*/, bool /*fire*/, bool /*loopStart*/) {
-  float p = duration > 0 ? Evaluate(ease, static_cast<float>(t / duration)) : 1.0f;
-  if (apply_) apply_(p);
+  if (apply_) apply_(Progress(t));
 }
 
 void FunctionTween::Release() {
@@ -128,6 +131,33 @@ void FunctionTween::Release() {
 }
 
 // ---------------------------------------------------------------------------------------------
+
+namespace {
+constexpr std::size_t kSpareItemLists = 256;
+}  // namespace
+
+std::vector<std::vector<SequenceCore::Item>>& SequenceCore::SpareItemLists() {
+  static auto& lists = *new std::vector<std::vector<Item>>();  // outlives every sequence
+  return lists;
+}
+
+SequenceCore::SequenceCore() {
+  ease = Ease::Linear;
+  auto& spare = SpareItemLists();
+  if (!spare.empty()) {
+    items_ = std::move(spare.back());
+    spare.pop_back();
+  }
+}
+
+SequenceCore::~SequenceCore() {
+  items_.clear();
+  auto& spare = SpareItemLists();
+  if (items_.capacity() > 0 && spare.size() < kSpareItemLists) {
+    if (spare.capacity() == 0) spare.reserve(kSpareItemLists);
+    spare.push_back(std::move(items_));
+  }
+}
 
 bool SequenceCore::Place(double at, const std::shared_ptr<TweenCore>& child) {
   if (!child || child.get() == this || child->nested || child->Ended() || Ended()) return false;
@@ -141,7 +171,7 @@ bool SequenceCore::Place(double at, const std::shared_ptr<TweenCore>& child) {
   return true;
 }
 
-void SequenceCore::PlaceCallback(double at, std::function<void()> callback) {
+void SequenceCore::PlaceCallback(double at, TweenCallback callback) {
   if (Ended() || !callback) return;
   at = std::max(0.0, at);
   items_.push_back({at, nullptr, std::move(callback)});
@@ -181,20 +211,21 @@ void SequenceCore::RenderLoop(double t, double prev, bool fire, bool loopStart) 
   auto eased = [&](double x) { return d > 0 ? static_cast<double>(Evaluate(ease, static_cast<float>(x / d))) * d : 0.0; };
   double pos = eased(t), prevPos = eased(prev);
   // A callback or a nested completion may kill the sequence (or place more in it): index by number,
-  // copy what is used, and stop as soon as it has ended.
+  // hold what is used (a callback runs from a copy), and stop as soon as it has ended.
   if (pos >= prevPos) {
     for (std::size_t i = 0; i < items_.size() && !Ended(); ++i) {
-      Item item = items_[i];
-      if (item.callback) {
-        bool due = (item.start > prevPos || (loopStart && item.start == prevPos)) && item.start <= pos;
-        if (due && fire) item.callback();
+      const double start = items_[i].start;
+      if (items_[i].callback) {
+        bool due = (start > prevPos || (loopStart && start == prevPos)) && start <= pos;
+        if (due && fire) TweenCallback(items_[i].callback)();
         continue;
       }
-      TweenCore& child = *item.child;
+      std::shared_ptr<TweenCore> held = items_[i].child;
+      TweenCore& child = *held;
       double total = child.TotalDuration();
-      if (pos < item.start) continue;  // not reached yet
-      if (child.begun() && child.position >= total && prevPos >= item.start + total && !loopStart) continue;
-      child.MoveTo(pos - item.start, fire);
+      if (pos < start) continue;  // not reached yet
+      if (child.begun() && child.position >= total && prevPos >= start + total && !loopStart) continue;
+      child.MoveTo(pos - start, fire);
       if (child.position >= total && child.state == State::Running) {
         child.state = State::Completed;
         if (fire && child.onComplete) {
@@ -206,17 +237,18 @@ void SequenceCore::RenderLoop(double t, double prev, bool fire, bool loopStart) 
   } else {
     for (std::size_t i = items_.size(); i-- > 0 && !Ended();) {
       if (i >= items_.size()) continue;
-      Item item = items_[i];
-      if (item.callback) {
-        if (fire && item.start >= pos && item.start < prevPos) item.callback();
+      const double start = items_[i].start;
+      if (items_[i].callback) {
+        if (fire && start >= pos && start < prevPos) TweenCallback(items_[i].callback)();
         continue;
       }
-      TweenCore& child = *item.child;
+      std::shared_ptr<TweenCore> held = items_[i].child;
+      TweenCore& child = *held;
       if (!child.begun()) continue;
       double total = child.TotalDuration();
-      if (pos >= item.start + total) continue;  // still past its end
-      if (prevPos <= item.start && child.position <= 0) continue;
-      child.MoveTo(std::max(0.0, pos - item.start), false);
+      if (pos >= start + total) continue;  // still past its end
+      if (prevPos <= start && child.position <= 0) continue;
+      child.MoveTo(std::max(0.0, pos - start), false);
       if (child.position < total) child.state = State::Running;
     }
   }

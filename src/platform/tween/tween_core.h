@@ -6,10 +6,18 @@
 #include <memory>
 #include <vector>
 
+#include "platform/block_pool.h"
 #include "platform/scene.h"
 #include "platform/tween.h"
 
 namespace engine {
+
+// A new tween core in the tween subsystem's pool: the core and its handle count share one block,
+// which goes back to the pool when the last handle lets go.
+template <class T, class... A>
+std::shared_ptr<T> MakeTweenCore(A&&... args) {
+  return std::allocate_shared<T>(BlockPoolAllocator<T>(Tweens::Memory()), std::forward<A>(args)...);
+}
 
 class TweenCore {
  public:
@@ -24,7 +32,7 @@ class TweenCore {
   Ease ease = Ease::OutQuad;
   float delay = 0;
   bool unscaled = false;
-  std::function<void()> onComplete;
+  TweenCallback onComplete;
   Weak<Node> target;
   bool hasTarget = false;
   std::weak_ptr<void> link;
@@ -62,6 +70,8 @@ class TweenCore {
   virtual void RenderLoop(double t, double prev, bool fire, bool loopStart) = 0;
   // Restart loops: put everything back to the loop's start before playing it again.
   virtual void Rewind() {}
+  // Eased progress of a loop's local time: 0 at its start, 1 at its end (a zero-length tween is at 1).
+  float Progress(double t) const;
 
  private:
   void RenderSpan(long loop, double from, double to, bool fire, bool loopStart);
@@ -73,7 +83,7 @@ class TweenCore {
 // A tween of one value: `begin` reads the start, `apply` renders eased progress.
 class FunctionTween final : public TweenCore {
  public:
-  FunctionTween(std::function<void()> begin, std::function<void(float)> apply)
+  FunctionTween(SmallFunction<void()> begin, SmallFunction<void(float)> apply)
       : begin_(std::move(begin)), apply_(std::move(apply)) {}
   void Release() override;
 
@@ -84,17 +94,18 @@ class FunctionTween final : public TweenCore {
   void RenderLoop(double t, double prev, bool fire, bool loopStart) override;
 
  private:
-  std::function<void()> begin_;
-  std::function<void(float)> apply_;
+  SmallFunction<void()> begin_;
+  SmallFunction<void(float)> apply_;
 };
 
 class SequenceCore final : public TweenCore {
  public:
-  SequenceCore() { ease = Ease::Linear; }
+  SequenceCore();
+  ~SequenceCore() override;
 
   // false (and nothing placed) when the tween cannot join: ended, already nested, or this sequence.
   bool Place(double at, const std::shared_ptr<TweenCore>& child);
-  void PlaceCallback(double at, std::function<void()> callback);
+  void PlaceCallback(double at, TweenCallback callback);
   void Prepend(double seconds);
   void Extend(double seconds) { duration += static_cast<float>(seconds); }
   double lastStart = 0;
@@ -111,8 +122,10 @@ class SequenceCore final : public TweenCore {
   struct Item {
     double start;
     std::shared_ptr<TweenCore> child;  // or a callback
-    std::function<void()> callback;
+    TweenCallback callback;
   };
+  // Lists of finished sequences, emptied, keep their capacity for the next ones.
+  static std::vector<std::vector<Item>>& SpareItemLists();
   std::vector<Item> items_;
 };
 

@@ -31,7 +31,7 @@ Tween& Tween::SetUnscaled(bool unscaled) {
   return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> callback) {
+Tween& Tween::OnComplete(TweenCallback callback) {
   if (core_ && !core_->Ended()) core_->onComplete = std::move(callback);
   return *this;
 }
@@ -126,12 +126,12 @@ Sequence& Sequence::AppendInterval(float seconds) {
   return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+Sequence& Sequence::AppendCallback(TweenCallback callback) {
   if (auto* seq = AsSequence(core_)) seq->PlaceCallback(seq->duration, std::move(callback));
   return *this;
 }
 
-Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
+Sequence& Sequence::InsertCallback(float atSeconds, TweenCallback callback) {
   if (auto* seq = AsSequence(core_)) seq->PlaceCallback(atSeconds, std::move(callback));
   return *this;
 }

@@ -29,7 +29,7 @@ void TweenService::Step(double deltaTime, double unscaledDeltaTime) {
     core->Advance(core->unscaled ? unscaledDeltaTime : deltaTime);
   }
   stepping_ = false;
-  std::vector<std::shared_ptr<TweenCore>> ended;
+  std::vector<std::shared_ptr<TweenCore>> ended = std::move(ended_);
   std::erase_if(active_, [&](const std::shared_ptr<TweenCore>& c) {
     if (c->nested) return true;
     if (!c->Ended()) return false;
@@ -37,17 +37,25 @@ void TweenService::Step(double deltaTime, double unscaledDeltaTime) {
     return true;
   });
   for (auto& c : ended) c->Release();
+  ended.clear();
+  ended_ = std::move(ended);
   active_.insert(active_.end(), incoming_.begin(), incoming_.end());
   incoming_.clear();
 }
 
 template <class F>
 void TweenService::ForEachTopLevel(F&& f) {
-  // Copies, because a completion run by `f` may add tweens to either list.
-  std::vector<std::shared_ptr<TweenCore>> all(active_);
+  // A snapshot, because a completion run by `f` may add tweens to either list.
+  std::vector<std::shared_ptr<TweenCore>> local;
+  std::vector<std::shared_ptr<TweenCore>>& all = walking_ ? local : walk_;
+  const bool outer = !walking_;
+  walking_ = true;
+  all.assign(active_.begin(), active_.end());
   all.insert(all.end(), incoming_.begin(), incoming_.end());
   for (auto& c : all)
     if (!c->nested && !c->Ended()) f(*c);
+  all.clear();
+  if (outer) walking_ = false;
 }
 
 int TweenService::Kill(const Node* node, bool complete) {
@@ -90,15 +98,20 @@ void Tweens::Install(FrameLoop& loop) {
 
 void Tweens::Step(float deltaTime, float unscaledDeltaTime) { TweenService::Instance().Step(deltaTime, unscaledDeltaTime); }
 
-Tween Tweens::Custom(std::function<void()> begin, std::function<void(float)> apply, float duration) {
-  auto core = std::make_shared<FunctionTween>(std::move(begin), std::move(apply));
+BlockPool& Tweens::Memory() {
+  static BlockPool& pool = BlockPool::Leaked();  // handles may be let go while statics are torn down
+  return pool;
+}
+
+Tween Tweens::Custom(SmallFunction<void()> begin, SmallFunction<void(float)> apply, float duration) {
+  auto core = MakeTweenCore<FunctionTween>(std::move(begin), std::move(apply));
   core->duration = std::max(duration, 0.0f);
   TweenService::Instance().Add(core);
   return Tween(core);
 }
 
 Sequence Tweens::NewSequence() {
-  auto core = std::make_shared<SequenceCore>();
+  auto core = MakeTweenCore<SequenceCore>();
   TweenService::Instance().Add(core);
   return Sequence(core);
 }

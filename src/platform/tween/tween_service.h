@@ -25,6 +25,11 @@ class TweenService {
   void ForEachTopLevel(F&& f);
   std::vector<std::shared_ptr<TweenCore>> active_;
   std::vector<std::shared_ptr<TweenCore>> incoming_;  // created during a step
+  // Scratch lists that keep their capacity: tweens that ended in a step, and the snapshot a kill
+  // walks (a completion run by a kill may kill again: the inner one takes a list of its own).
+  std::vector<std::shared_ptr<TweenCore>> ended_;
+  std::vector<std::shared_ptr<TweenCore>> walk_;
+  bool walking_ = false;
   bool stepping_ = false;
 };
 

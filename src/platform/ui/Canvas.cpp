@@ -52,17 +52,29 @@ bool Canvas::isRootCanvas() const {
 
 std::vector<Canvas*> Canvas::RootCanvases() {
   std::vector<Canvas*> out;
-  for (Canvas* c : Enabled())
-    if (c->isRootCanvas()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    return a->enableSerial_ < b->enableSerial_;
-  });
+  RootCanvases(out);
   return out;
 }
 
+void Canvas::RootCanvases(std::vector<Canvas*>& out) {
+  out.clear();
+  for (Canvas* c : Enabled())
+    if (c->isRootCanvas()) out.push_back(c);
+  // Serials are unique, so the order is total: a plain sort (no scratch buffer) gives what a stable one would.
+  std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->enableSerial_ < b->enableSerial_;
+  });
+}
+
 void Canvas::ForceUpdateCanvases() {
-  for (Canvas* c : RootCanvases()) c->UpdateLayout();
+  // The list is borrowed while the canvases lay out, so a nested call gets a list of its own.
+  static std::vector<Canvas*> kept;
+  std::vector<Canvas*> roots;
+  roots.swap(kept);
+  RootCanvases(roots);
+  for (Canvas* c : roots) c->UpdateLayout();
+  kept.swap(roots);
 }
 
 void Canvas::PlaceRoot() {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/ui/UiAtlas.h"
@@ -36,21 +37,22 @@ void Radial(std::vector<UiVertex>& out, const Rect& r, float start, float sweep,
   const glm::vec2 half = r.size() * 0.5f;
   const float c = glm::degrees(std::atan2(half.x, half.y));  // the upper right corner's angle
   const float corners[4] = {c, 180.0f - c, 180.0f + c, 360.0f - c};
-  std::vector<float> angles{start};
   const float end = start + sweep;
-  // Corners strictly inside the sweep, in the order the sweep meets them (two turns cover any start).
-  std::vector<float> passed;
+  // The start, the corners strictly inside the sweep in the order the sweep meets them (two turns
+  // cover any start), the end: at most the twelve corners of three turns between the two.
+  std::array<float, 14> angles;
+  std::size_t count = 0;
+  angles[count++] = start;
   for (int turn = -1; turn <= 1; ++turn)
     for (float k : corners) {
       const float a = k + 360.0f * turn;
-      if (sweep > 0 ? (a > start && a < end) : (a < start && a > end)) passed.push_back(a);
+      if (sweep > 0 ? (a > start && a < end) : (a < start && a > end)) angles[count++] = a;
     }
-  std::sort(passed.begin(), passed.end());
-  if (sweep < 0) std::reverse(passed.begin(), passed.end());
-  angles.insert(angles.end(), passed.begin(), passed.end());
-  angles.push_back(end);
+  std::sort(angles.begin() + 1, angles.begin() + count);
+  if (sweep < 0) std::reverse(angles.begin() + 1, angles.begin() + count);
+  angles[count++] = end;
   const UiVertex centre = At(r, r.center(), region, whiteUv, color);
-  for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+  for (std::size_t i = 0; i + 1 < count; ++i) {
     const UiVertex a = At(r, EdgePoint(r, angles[i]), region, whiteUv, color);
     const UiVertex b = At(r, EdgePoint(r, angles[i + 1]), region, whiteUv, color);
     AddTriangle(out, centre, a, b);

@@ -8,6 +8,38 @@
 
 namespace engine {
 
+namespace ui {
+
+// A layout and what it was made from; made again only when the text or a setting differs.
+struct CachedLayout {
+  std::string text;
+  TextSettings settings;
+  TextLayout layout;
+  bool valid = false;
+
+  const TextLayout& For(std::string_view t, const TextSettings& s) {
+    if (!valid || t != text || !(s == settings)) {
+      text.assign(t);
+      settings = s;
+      LayoutText(t, s, layout);
+      valid = true;
+    }
+    return layout;
+  }
+};
+
+struct TextCache {
+  CachedLayout drawn;      // in the rectangle at the resolved size: drawing and preferred height
+  CachedLayout unwrapped;  // one line per paragraph: preferred width
+  // Best fit tries several sizes, so its answer is kept with its own inputs.
+  std::string fitText;
+  TextSettings fitSettings;
+  int fitMin = 0, fitMax = 0, fitSize = 0;
+  bool fitValid = false;
+};
+
+}  // namespace ui
+
 namespace {
 
 ui::TextSettings Settings(const Text& t, const Rect& rect, int size) {
@@ -23,25 +55,42 @@ ui::TextSettings Settings(const Text& t, const Rect& rect, int size) {
 
 }  // namespace
 
+Text::Text() { raycastTarget = false; }
+Text::~Text() = default;
+
+ui::TextCache& Text::cache() const {
+  if (!cache_) cache_ = std::make_unique<ui::TextCache>();
+  return *cache_;
+}
+
 int Text::resolvedFontSize() {
   if (!bestFit) return std::max(1, fontSize);
-  return ui::BestFitSize(text_, Settings(*this, rectTransform()->rect(), fontSize), minSize, maxSize);
+  ui::TextCache& c = cache();
+  const ui::TextSettings s = Settings(*this, rectTransform()->rect(), fontSize);
+  if (!c.fitValid || c.fitText != text_ || !(c.fitSettings == s) || c.fitMin != minSize || c.fitMax != maxSize) {
+    c.fitText.assign(text_);
+    c.fitSettings = s;
+    c.fitMin = minSize, c.fitMax = maxSize;
+    c.fitSize = ui::BestFitSize(text_, s, minSize, maxSize);
+    c.fitValid = true;
+  }
+  return c.fitSize;
 }
 
 float Text::preferredWidth() const {
   ui::TextSettings s = Settings(*this, Rect{}, std::max(1, fontSize));
   s.wrap = false;
-  return ui::LayoutText(text_, s).width;
+  return cache().unwrapped.For(text_, s).width;
 }
 
 float Text::preferredHeight() {
-  return ui::LayoutText(text_, Settings(*this, rectTransform()->rect(), resolvedFontSize())).height;
+  return cache().drawn.For(text_, Settings(*this, rectTransform()->rect(), resolvedFontSize())).height;
 }
 
 void Text::Populate(std::vector<UiVertex>& out, float pixelsPerUnit) {
   if (text_.empty()) return;
   const int size = resolvedFontSize();
-  const ui::TextLayout layout = ui::LayoutText(text_, Settings(*this, rectTransform()->rect(), size));
+  const ui::TextLayout& layout = cache().drawn.For(text_, Settings(*this, rectTransform()->rect(), size));
   ui::Font& font = ui::Font::Default();
   ui::UiAtlas& atlas = ui::UiAtlas::Instance();
   const float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;

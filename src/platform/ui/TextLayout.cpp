@@ -11,10 +11,33 @@ namespace {
 
 struct Item {
   int codepoint = 0;
-  std::string sprite;
+  std::string_view sprite;  // an inline sprite's name, inside the text being laid out
   float advance = 0;
   float height = 0;
 };
+
+// Storage one layout works in, kept between layouts so that laying a label out again (or trying
+// the sizes of a best fit) allocates nothing once it has seen a label that long.
+struct Scratch {
+  std::vector<Item> items;
+  std::vector<std::pair<std::size_t, std::size_t>> lines;  // item ranges [begin, end)
+  std::string path;
+  TextLayout measure;
+};
+
+Scratch& Work() {
+  thread_local Scratch scratch;
+  return scratch;
+}
+
+constexpr std::string_view kSpriteFolder = "Sprites/";
+
+const std::string& SpritePath(std::string_view name) {
+  std::string& path = Work().path;
+  path.assign(kSpriteFolder);
+  path.append(name);
+  return path;
+}
 
 // One code point from UTF-8; a broken sequence yields U+FFFD and skips one byte.
 int NextCodepoint(std::string_view s, std::size_t& i) {
@@ -42,7 +65,7 @@ int NextCodepoint(std::string_view s, std::size_t& i) {
 }
 
 // <sprite name="Gold"> (quotes optional) at s[i]; the name, and i past the tag, or "" when it is not one.
-std::string SpriteTag(std::string_view s, std::size_t& i) {
+std::string_view SpriteTag(std::string_view s, std::size_t& i) {
   constexpr std::string_view kOpen = "<sprite name=";
   if (s.substr(i, kOpen.size()) != kOpen) return "";
   const std::size_t close = s.find('>', i);
@@ -51,19 +74,19 @@ std::string SpriteTag(std::string_view s, std::size_t& i) {
   if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
   if (name.empty()) return "";
   i = close + 1;
-  return std::string(name);
+  return name;
 }
 
-std::vector<Item> Items(std::string_view text, const TextSettings& s) {
+void Items(std::string_view text, const TextSettings& s, std::vector<Item>& items) {
   Font& font = Font::Default();
-  std::vector<Item> items;
+  items.clear();
   for (std::size_t i = 0; i < text.size();) {
     if (s.richText && text[i] == '<') {
-      const std::string name = SpriteTag(text, i);
+      const std::string_view name = SpriteTag(text, i);
       if (!name.empty()) {
         Item it;
-        it.sprite = "Sprites/" + name;
-        const AtlasRegion& r = UiAtlas::Instance().Sprite(it.sprite);
+        it.sprite = name;
+        const AtlasRegion& r = UiAtlas::Instance().Sprite(SpritePath(name));
         const float aspect = r.ok && r.height > 0 ? static_cast<float>(r.width) / r.height : 1.0f;
         it.height = s.size;
         it.advance = s.size * aspect + s.size * 0.08f;
@@ -80,18 +103,25 @@ std::vector<Item> Items(std::string_view text, const TextSettings& s) {
   // Kerning belongs to the pair, so it is added to the first glyph's advance.
   for (std::size_t i = 0; i + 1 < items.size(); ++i)
     items[i].advance += font.Kerning(items[i].codepoint, items[i + 1].codepoint, s.size);
-  return items;
 }
 
 }  // namespace
 
 TextLayout LayoutText(std::string_view text, const TextSettings& s) {
+  TextLayout out;
+  LayoutText(text, s, out);
+  return out;
+}
+
+void LayoutText(std::string_view text, const TextSettings& s, TextLayout& out) {
   Font& font = Font::Default();
-  const std::vector<Item> items = Items(text, s);
+  Scratch& work = Work();
+  std::vector<Item>& items = work.items;
+  Items(text, s, items);
   const float limit = s.rect.width + 0.01f;
 
-  // Lines as item ranges [begin, end).
-  std::vector<std::pair<std::size_t, std::size_t>> lines;
+  std::vector<std::pair<std::size_t, std::size_t>>& lines = work.lines;
+  lines.clear();
   std::size_t start = 0;
   std::ptrdiff_t lastSpace = -1;
   float x = 0;
@@ -120,12 +150,15 @@ TextLayout LayoutText(std::string_view text, const TextSettings& s) {
   }
   lines.emplace_back(start, items.size());
 
-  TextLayout out;
+  out.lineWidths.clear();
+  out.width = 0;
   out.lineHeight = font.LineHeight(s.size) * s.lineSpacing;
   out.height = out.lineHeight * static_cast<float>(lines.size());
   const int column = static_cast<int>(s.alignment) % 3, row = static_cast<int>(s.alignment) / 3;
   const float top = s.rect.yMax() - (s.rect.height - out.height) * 0.5f * static_cast<float>(row);
   const float ascent = font.Ascent(s.size);
+  // Glyphs are overwritten in place, so their sprite paths keep their storage too.
+  std::size_t count = 0;
   for (std::size_t l = 0; l < lines.size(); ++l) {
     auto [b, e] = lines[l];
     while (e > b && items[e - 1].codepoint == ' ') --e;  // trailing spaces take no room
@@ -137,18 +170,26 @@ TextLayout LayoutText(std::string_view text, const TextSettings& s) {
     const float baseline = top - ascent - out.lineHeight * static_cast<float>(l);
     for (std::size_t k = b; k < e; ++k) {
       const Item& it = items[k];
-      if (it.codepoint != ' ') out.glyphs.push_back({it.codepoint, it.sprite, pen, baseline, it.advance, it.height});
+      if (it.codepoint != ' ') {
+        if (count == out.glyphs.size()) out.glyphs.emplace_back();
+        LaidGlyph& g = out.glyphs[count++];
+        g.codepoint = it.codepoint;
+        g.sprite.clear();
+        if (!it.sprite.empty()) g.sprite.append(kSpriteFolder).append(it.sprite);
+        g.x = pen, g.baseline = baseline, g.width = it.advance, g.height = it.height;
+      }
       pen += it.advance;
     }
   }
-  return out;
+  out.glyphs.resize(count);
 }
 
 int BestFitSize(std::string_view text, TextSettings s, int minSize, int maxSize) {
   if (maxSize < minSize) std::swap(minSize, maxSize);
   auto fits = [&](int size) {
     s.size = static_cast<float>(size);
-    const TextLayout l = LayoutText(text, s);
+    TextLayout& l = Work().measure;
+    LayoutText(text, s, l);
     return l.height <= s.rect.height + 0.01f && l.width <= s.rect.width + 0.01f;
   };
   int lo = std::max(1, minSize), hi = std::max(1, maxSize);

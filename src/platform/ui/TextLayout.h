@@ -16,6 +16,7 @@ struct TextSettings {
   bool wrap = true;
   bool richText = true;
   float lineSpacing = 1.0f;
+  bool operator==(const TextSettings&) const = default;
 };
 
 struct LaidGlyph {
@@ -36,6 +37,8 @@ struct TextLayout {
 };
 
 TextLayout LayoutText(std::string_view text, const TextSettings& settings);
+// The same into `out`, whose storage is reused: a label laid out again allocates only when it grew.
+void LayoutText(std::string_view text, const TextSettings& settings, TextLayout& out);
 
 // The largest size in [minSize, maxSize] at which the text fits the rectangle (minSize if none does).
 int BestFitSize(std::string_view text, TextSettings settings, int minSize, int maxSize);

@@ -77,7 +77,7 @@ AtlasRegion UiAtlas::Add(const std::uint8_t* src, int width, int height, int cha
 }
 
 const AtlasRegion& UiAtlas::Sprite(std::string_view resourcePath) {
-  auto it = sprites_.find(std::string(resourcePath));
+  auto it = sprites_.find(resourcePath);
   if (it != sprites_.end()) return it->second;
   AtlasRegion region;
   const auto file = Resources::FilePath(resourcePath, ".png");

@@ -3,6 +3,7 @@
 // it, so a canvas draws in one call. Pixels live here (RGBA, top row first); the renderer uploads the
 // rows that changed. Regions are packed in shelves and never freed: sprites and glyph sizes are few.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -45,7 +46,12 @@ class UiAtlas {
   UiAtlas();
   bool Allocate(int width, int height, int& x, int& y);
   std::vector<std::uint8_t> pixels_;
-  std::unordered_map<std::string, AtlasRegion> sprites_;
+  // Found by any string view, so a lookup (every drawn frame) builds no string.
+  struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+  };
+  std::unordered_map<std::string, AtlasRegion, PathHash, std::equal_to<>> sprites_;
   glm::vec2 white_{0.0f};
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   int dirtyBegin_ = kSize, dirtyEnd_ = 0;

@@ -17,9 +17,11 @@ struct UiBatch {
   Rect clip;
 };
 
+// Kept from frame to frame: Clear keeps the storage, so a steady frame fills it without allocating.
 struct UiDrawList {
   std::vector<UiVertex> vertices;
   std::vector<UiBatch> batches;
+  std::vector<UiVertex> graphic;  // one graphic's own vertices, on their way into `vertices`
   void Clear() {
     vertices.clear();
     batches.clear();

@@ -6,14 +6,13 @@ namespace engine {
 
 namespace {
 
-std::vector<RectTransform*> LaidOutChildren(const Node* node) {
-  std::vector<RectTransform*> out;
+void LaidOutChildren(const Node* node, std::vector<RectTransform*>& out) {
+  out.clear();
   for (std::size_t i = 0; i < node->childCount(); ++i) {
     Node* c = node->child(i);
     if (!c->activeSelf()) continue;
     if (auto* r = c->GetComponent<RectTransform>()) out.push_back(r);
   }
-  return out;
 }
 
 float PreferredHeightOf(RectTransform* child) {
@@ -31,7 +30,8 @@ float PreferredWidthOf(RectTransform* child) {
 }  // namespace
 
 float VerticalLayoutGroup::preferredHeight() {
-  const auto children = LaidOutChildren(node());
+  std::vector<RectTransform*>& children = children_;
+  LaidOutChildren(node(), children);
   float total = padding.z + padding.w;
   for (RectTransform* c : children) total += childControlHeight ? PreferredHeightOf(c) : c->rect().height;
   if (children.size() > 1) total += spacing * static_cast<float>(children.size() - 1);
@@ -41,9 +41,11 @@ float VerticalLayoutGroup::preferredHeight() {
 void VerticalLayoutGroup::SetLayoutVertical() {
   RectTransform* self = node()->GetOrAddComponent<RectTransform>();
   const Rect r = self->rect();
-  const auto children = LaidOutChildren(node());
+  std::vector<RectTransform*>& children = children_;
+  LaidOutChildren(node(), children);
   const float available = r.width - padding.x - padding.y;
-  std::vector<glm::vec2> sizes;
+  std::vector<glm::vec2>& sizes = sizes_;
+  sizes.clear();
   float total = 0;
   for (RectTransform* c : children) {
     glm::vec2 size = c->rect().size();

@@ -40,7 +40,13 @@ TEST(TextFormatTest, GeneralFormatTable) {
       {-std::numeric_limits<double>::infinity(), "-Infinity"},
       {std::nan(""), "NaN"},
   };
-  for (const auto& c : cases) EXPECT_EQ(TextFormat::General(c.value), c.text) << c.text;
+  std::string reused = "a text longer than any number here, left by an earlier value";
+  for (const auto& c : cases) {
+    EXPECT_EQ(TextFormat::General(c.value), c.text) << c.text;
+    // Into a buffer still holding the row before: nothing of the older text may survive.
+    TextFormat::General(c.value, reused);
+    EXPECT_EQ(reused, c.text);
+  }
   EXPECT_EQ(TextFormat::General(0.1f), "0.1");
   EXPECT_EQ(TextFormat::General(1.0f / 3.0f), "0.3333333");
 }

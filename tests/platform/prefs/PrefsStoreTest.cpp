@@ -161,6 +161,13 @@ TEST_F(PrefsStoreTest, AFrameOfWritesBecomesVisibleInOneCommit) {
   store_.Commit();
   store_.Commit();
   EXPECT_EQ(file.One("PRAGMA data_version"), after);
+
+  // A text set again is copied over the one it replaces: longer, then shorter, each frame's own.
+  for (const char* text : {"three thousand three hundred and thirty-three", "3"}) {
+    store_.SetString("c", text);
+    store_.Commit();
+    EXPECT_EQ(file.One("SELECT value FROM prefs WHERE key = 'c'"), text);
+  }
 }
 
 TEST_F(PrefsStoreTest, DeleteAllEmptiesTheFileAtTheNextCommit) {

@@ -233,3 +233,31 @@ TEST_F(TweenTest, DelayedCallsWaitGameTimeAndCanBeDropped) {
   early.Complete();
   EXPECT_EQ(wanders, 2) << "completing runs it at once";
 }
+
+TEST_F(TweenTest, ATweenMadeInTheStorageOfAKilledOneCarriesNothingOver) {
+  Node* old = NewNode("old");
+  Node* now = NewNode("now");
+  int oldDone = 0, newDone = 0;
+  for (int round = 0; round < 3; ++round) {
+    // Killed and let go: its storage goes back for the next tweens of the same kinds.
+    {
+      Sequence s = Tweens::NewSequence();
+      s.Append(Tweens::Scale(old, 2.0f, 1.0f)).AppendCallback([&] { ++oldDone; });
+      s.OnComplete([&] { ++oldDone; });
+      Tweens::DelayedCall(0.5f, [&] { ++oldDone; });
+      Frames(2);
+      Tweens::KillAll();
+    }
+    Frames(1);
+    const glm::vec3 oldScale = old->localScale();
+    Sequence s = Tweens::NewSequence();
+    s.Append(Tweens::Scale(now, 3.0f, 0.3f)).AppendCallback([&] { ++newDone; });
+    s.OnComplete([&] { ++newDone; });
+    Frames(4);
+    EXPECT_EQ(old->localScale(), oldScale);
+    EXPECT_FLOAT_EQ(now->localScale().x, 3.0f);
+    now->SetLocalScale(glm::vec3(1.0f));
+  }
+  EXPECT_EQ(oldDone, 0);
+  EXPECT_EQ(newDone, 6);
+}

@@ -97,3 +97,67 @@ TEST(TextLayout, InlineSpritesTakeRoomAndBestFitShrinksToFit) {
   EXPECT_EQ(ui::BestFitSize("x", box, 10, 20), 20);
   EXPECT_EQ(ui::BestFitSize("A sentence far too long for any size in the range given", Box(20, 10), 10, 20), 10);
 }
+
+namespace {
+
+// What a label is asked to show; each step of the table below changes one thing.
+struct Look {
+  const char* text;
+  glm::vec2 size;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  int fontSize = 30;
+  bool bestFit = false;
+  float lineSpacing = 1.0f;
+  bool wrap = true;
+};
+
+void Show(Text* t, const Look& look) {
+  t->SetText(look.text);
+  t->rectTransform()->sizeDelta = look.size;
+  t->alignment = look.alignment;
+  t->fontSize = look.fontSize;
+  t->bestFit = look.bestFit;
+  t->minSize = 8;
+  t->maxSize = 60;
+  t->lineSpacing = look.lineSpacing;
+  t->wrap = look.wrap;
+}
+
+}  // namespace
+
+// A label keeps its layout between frames; whatever it is told to show next must look exactly as
+// a label that never showed anything else.
+TEST_F(UiTest, ALabelShownAgainLooksLikeANewOne) {
+  ASSERT_TRUE(ui::Font::Default().ok()) << "fonts-dejavu-core is needed";
+  const Look steps[] = {
+      {"Gold 100", {400, 60}},
+      {"Gold 1000", {400, 60}},                        // the string
+      {"Gold 1000", {90, 200}},                        // narrower: it wraps
+      {"Gold 1000", {90, 200}, TextAnchor::LowerRight},  // alignment
+      {"Gold 1000", {90, 200}, TextAnchor::LowerRight, 24},
+      {"Gold 1000", {90, 200}, TextAnchor::LowerRight, 24, false, 1.5f},
+      {"Gold 1000", {90, 200}, TextAnchor::LowerRight, 24, false, 1.5f, false},
+      {"Gold 1000 <sprite name=\"Gold\">", {300, 80}, TextAnchor::MiddleCenter, 24, true},  // best fit
+      {"Gold 1000 <sprite name=\"Gold\">", {300, 40}, TextAnchor::MiddleCenter, 24, true},  // shorter box
+      {"Gold 1000 <sprite name=\"Gold\"> and more", {300, 40}, TextAnchor::MiddleCenter, 24, true},
+  };
+  Text* label = NewRect(nullptr, "label", {0, 0})->node()->AddComponent<Text>();
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    Show(label, steps[i]);
+    Text* fresh = NewRect(nullptr, "fresh", {0, 0})->node()->AddComponent<Text>();
+    Show(fresh, steps[i]);
+    EXPECT_EQ(label->resolvedFontSize(), fresh->resolvedFontSize());
+    EXPECT_EQ(label->preferredHeight(), fresh->preferredHeight());
+    EXPECT_EQ(label->preferredWidth(), fresh->preferredWidth());
+    std::vector<UiVertex> seen, expected;
+    label->Populate(seen, 1.0f);
+    fresh->Populate(expected, 1.0f);
+    ASSERT_EQ(seen.size(), expected.size());
+    ASSERT_FALSE(seen.empty());
+    for (std::size_t v = 0; v < seen.size(); ++v) {
+      EXPECT_EQ(seen[v].position, expected[v].position) << "vertex " << v;
+      EXPECT_EQ(seen[v].uv, expected[v].uv) << "vertex " << v;
+    }
+  }
+}
