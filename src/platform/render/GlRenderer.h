@@ -5,7 +5,9 @@
 // One frame: gather the mesh renderers once (instance records grouped by shape), draw the light's
 // shadow map once (around the main camera's focus), then each camera in depth order into its target
 // (its texture, or the multisampled screen target), then resolve the screen target and scale it to
-// the window, then the overlay hooks. Draw calls per camera: one per shape in use, one for sprites.
+// the window, then the overlay hooks. Draw calls per camera: one per shape and level of detail in
+// use, one per run-time mesh, one for sprites. The per-instance records, sprites and UI vertices all
+// stream through one buffer (StreamBuffer), each pass's instances in a single write.
 #include <chrono>
 #include <cstdint>
 #include <map>
