@@ -49,12 +49,35 @@ struct WorldBox {
   std::array<glm::vec3, 8> Corners() const;  // bit 0: +x, bit 1: +y, bit 2: +z
 };
 
+class Collider;
+
+// A designer field of a collider. It reads as its value (get() for a member, as in size.get().z);
+// assigning a whole new value tells the collider's world, which re-places that collider before its
+// next step or ray, so that the world never has to look at colliders that did not change.
+template <class T>
+class ColliderField {
+ public:
+  ColliderField(Collider* owner, const T& value) : owner_(owner), value_(value) {}
+  ColliderField(const ColliderField&) = delete;
+  ColliderField& operator=(const ColliderField& other) { return *this = other.value_; }
+  ColliderField& operator=(const T& value);
+  operator const T&() const { return value_; }
+  const T& get() const { return value_; }
+  friend bool operator==(const ColliderField& a, const T& b) { return a.value_ == b; }
+  // For the field visitor, which may write; Fields() tells the world itself.
+  T& storage() { return value_; }
+
+ private:
+  Collider* owner_;
+  T value_;
+};
+
 class Collider : public Component {
  public:
   ~Collider() override;
 
   // A trigger reports contacts and is seen by rays, but is no obstacle (navigation ignores it).
-  bool isTrigger = false;
+  ColliderField<bool> isTrigger{this, false};
 
   const std::string& tag() const;
   bool CompareTag(std::string_view tag) const;
@@ -64,14 +87,24 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Fields(FieldVisitor& v) override;
+
+  // A designer field changed: the world re-places this collider before its next step or ray.
+  void TellFieldChanged();
 };
+
+template <class T>
+ColliderField<T>& ColliderField<T>::operator=(const T& value) {
+  value_ = value;
+  owner_->TellFieldChanged();
+  return *this;
+}
 
 class BoxCollider : public Collider {
   TIDY_COMPONENT("BoxCollider")
 
  public:
-  glm::vec3 center{0.0f};  // in the node's local space
-  glm::vec3 size{1.0f};    // in the node's local space; scaled by the node's scale
+  ColliderField<glm::vec3> center{this, glm::vec3(0.0f)};  // in the node's local space
+  ColliderField<glm::vec3> size{this, glm::vec3(1.0f)};    // in the node's local space; scaled by the node's scale
 
   WorldBox worldBox() const override;
   void Fields(FieldVisitor& v) override;
@@ -127,9 +160,10 @@ class PhysicsWorld {
   // Overlapping trigger pairs after the last Step.
   std::size_t overlapCount() const;
 
-  // Called by colliders as they start and stop taking part.
+  // Called by colliders as they start and stop taking part, and when a designer field changed.
   void Add(Collider& collider);
   void Remove(Collider& collider);
+  void Refresh(Collider& collider);
 
   struct Impl;  // Bullet's side, private to platform/physics
 

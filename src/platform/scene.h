@@ -40,6 +40,17 @@ class Node;
 class Scene;
 class Collider;  // physics.h
 
+// Told when the world transform of a watched node (Node::WatchTransform) may have changed, so that a
+// cache of world placements (physics) refreshes what moved instead of looking at everything. A node
+// is told once; it is told again only after the watcher has called its TransformSeen().
+class TransformWatcher {
+ public:
+  virtual void NodeMoved(Node& node) = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
+
 // Names of the 32 scene layers (a node's layer() is the number; a camera's culling mask and a ray's
 // layer mask have bit n for layer n). Built in: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast",
 // 4 "Water", 5 "UI"; the game names the others it uses with SetLayerName.
@@ -91,6 +102,12 @@ class Component {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
 
+  // Whether the scene calls this component's Update each frame (true unless turned off). A component
+  // with nothing to do for a while turns it off and on again when there is; it keeps its place in
+  // the update order, its Start still comes first, and LateUpdate is not affected.
+  bool updating() const { return !updateAsleep_; }
+  void SetUpdating(bool on);
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -136,7 +153,10 @@ class Component {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyPending_ = false;
+  bool updateAsleep_ = false;
   int activeIndex_ = -1;  // slot in the scene's list of active components
+  int updateIndex_ = -1;  // slot in its list of components to Update, -1 when not there
+  int lateIndex_ = -1;    // slot in its list of components to LateUpdate
 };
 
 // The component as a T (a component type or an interface it implements), or nullptr when it is
@@ -236,8 +256,14 @@ class Node {
   glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
   glm::vec3 TransformDirection(const glm::vec3& d) const;
   void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
-  // Bumped whenever this node's world transform may have changed (used by physics and rendering).
+  // Bumped when this node's world transform may have changed since it was last computed (physics
+  // compares it, then reads the transform).
   std::uint64_t transformVersion() const { return transformVersion_; }
+  // Counted: while any watch is on, a change of this node's world transform (its own or an
+  // ancestor's) is told to its scene's TransformWatcher.
+  // Returns the watches left.
+  int WatchTransform(bool on) { return transformWatches_ += on ? 1 : -1; }
+  void TransformSeen() { transformTold_ = false; }
 
   // --- activation ---
   bool activeSelf() const { return activeSelf_; }
@@ -338,7 +364,11 @@ class Node {
   glm::vec3 localScale_{1.0f};
   mutable glm::mat4 world_{1.0f};
   mutable bool worldDirty_ = true;
+  mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable bool rotationDirty_ = true;
   mutable std::uint64_t transformVersion_ = 1;
+  int transformWatches_ = 0;
+  bool transformTold_ = false;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
@@ -394,6 +424,9 @@ class Scene {
 
   // Notified after a node was cloned in, or before one is destroyed (physics and rendering caches).
   std::uint64_t structureVersion() const { return structureVersion_; }
+  // The one watcher of watched nodes' moves (nullptr: none).
+  void SetTransformWatcher(TransformWatcher* watcher) { transformWatcher_ = watcher; }
+  TransformWatcher* transformWatcher() const { return transformWatcher_; }
 
  private:
   friend class Node;
@@ -405,12 +438,25 @@ class Scene {
   void DestroyNow(Node* node);
 
   std::vector<std::unique_ptr<Node>> roots_;
+  void CompactUpdateLists();
+
   std::vector<Component*> active_;
   std::size_t activeHoles_ = 0;
+  // The active components whose types may have Update / LateUpdate, in activation order; a type
+  // found to have none leaves after its first call. A sleeping slot is skipped without touching its
+  // component, so a town of resting pieces costs a walk over this array only.
+  struct UpdateSlot {
+    Component* component;
+    bool asleep;
+  };
+  std::vector<UpdateSlot> updates_;
+  std::vector<Component*> lateUpdates_;
+  std::size_t updateHoles_ = 0, lateHoles_ = 0;
   bool updating_ = false;
   std::vector<Weak<Node>> pendingNodes_;
   std::vector<Weak<Component>> pendingComponents_;
   std::uint64_t structureVersion_ = 1;
+  TransformWatcher* transformWatcher_ = nullptr;
 };
 
 }  // namespace engine

@@ -170,6 +170,9 @@ class Tweens {
                     PathType type = PathType::CatmullRom, int resolution = 10);
   static Tween LocalPath(Node* node, std::vector<glm::vec3> localPoints, float duration,
                          PathType type = PathType::CatmullRom, int resolution = 10);
+  // An empty list for the points of a path, holding the storage of a finished path's list when there
+  // is one: a path made on every hop costs no heap call then.
+  static std::vector<glm::vec3> PathPoints();
 
   // --- colour and opacity of components (images, labels, canvas groups, anything alike) ---
   // C has color() -> glm::vec4 and SetColor(const glm::vec4&).

@@ -34,6 +34,7 @@ class FsmSystem : public LogClass {
     _currentStateId = id;
     _currentState = it->second;
     _currentState->OnEnterState();
+    OnTransferred();
     return true;
   }
 
@@ -60,6 +61,7 @@ class FsmSystem : public LogClass {
     _currentState = next;
     _currentStateId = id;
     next->OnEnterState();
+    OnTransferred();
   }
 
   T Id() const { return _currentStateId; }
@@ -81,6 +83,9 @@ class FsmSystem : public LogClass {
   }
 
   IState<T>* CurrentState() const { return _currentState.get(); }
+
+  // After every change of state (Enable included), once the new state has entered.
+  virtual void OnTransferred() {}
 
   StatePtr _currentState;
 

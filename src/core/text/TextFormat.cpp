@@ -223,8 +223,9 @@ std::string TextFormat::FormatArg(const TextArg& arg, std::string_view specifier
 }
 
 std::string TextFormat::Format(std::string_view composite, std::span<const TextArg> args) {
+  // Nothing reserved up front: most texts ("3/10", "+25") fit inside the string itself, and a guess
+  // at the length would send every one of them to the heap.
   std::string out;
-  out.reserve(composite.size() + 16 * args.size());
   bool reported = false;
   auto broken = [&](std::string_view why) {
     if (!reported) ReportBroken(composite, why);

@@ -164,7 +164,7 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
   void RefreshBagTextPosition() {
     if (!bagCapacity) return;
     engine::Node* self = this->node();
-    const float height = box ? box->size.y * self->lossyScale().y : 0.0f;
+    const float height = box ? box->size.get().y * self->lossyScale().y : 0.0f;
     bagCapacity->SetPosition(self->position() + (height + kLabelLift) * self->up());
     if (engine::Camera* camera = engine::Camera::main())
       bagCapacity->SetRotation(engine::LookRotation(camera->node()->forward()));

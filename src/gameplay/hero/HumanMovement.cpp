@@ -32,7 +32,7 @@ bool HumanMovement::Probe(float angle, float distance, std::span<const std::stri
 }
 
 bool HumanMovement::IsCanWalk(float speed, std::span<const std::string_view> walkableTags) {
-  float distance = (box ? box->size.z : 0.0f) * 0.5f + kProbeMargin;
+  float distance = (box ? box->size.get().z : 0.0f) * 0.5f + kProbeMargin;
   MoveDirection = PlayerInput;
   glm::vec2 step = PlayerInput * speed;
   if (glm::dot(step, step) < kZeroSquared) return false;

@@ -45,6 +45,11 @@ void RubbishComponent::Update() {
   if (!fsm) return;
   fsm->Update();
   SyncState();
+  // Lying on the ground, flying into a can (a tween moves it) or pooled, a piece has nothing to do
+  // each frame: it sleeps until its machine changes state.
+  const auto s = _rubbishState;
+  SetUpdating(s != K537_Game::RubbishState::BeCollect && s != K537_Game::RubbishState::GoTrashCan &&
+              s != K537_Game::RubbishState::None);
 }
 
 void RubbishComponent::SyncState() {

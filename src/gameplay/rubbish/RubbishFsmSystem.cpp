@@ -32,6 +32,11 @@ std::unique_ptr<RubbishFsmSystem> RubbishFsmSystem::CreateRubbishFsm(engine::Nod
   return fsm;
 }
 
+// A piece sleeps while it rests; any change wakes it for the update that copies the new state.
+void RubbishFsmSystem::OnTransferred() {
+  if (RubbishComponent* piece = Rubbish()) piece->SetUpdating(true);
+}
+
 RubbishComponent* RubbishFsmSystem::Rubbish() const { return Go ? Go->GetComponent<RubbishComponent>() : nullptr; }
 
 void RubbishFsmSystem::TransferMoveCollectTopState(IBagUIInter* bagInter) {

@@ -39,6 +39,8 @@ class RubbishFsmSystem : public FsmSystem<RubbishState> {
   engine::Node* const Go;
 
  private:
+  void OnTransferred() override;
+
   RubbishMoveCollectTopState* moveCollectTopState = nullptr;
   RubbishInBagState* inBagState = nullptr;
   RubbishMoveCollectState* moveCollectState = nullptr;

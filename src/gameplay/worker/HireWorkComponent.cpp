@@ -62,7 +62,7 @@ void HireWorkComponent::ShowUI() {
   if (agent) agent->SetEnabled(false);
   engine::Node* self = node();
   if (engine::Node* parent = self->parent()) {
-    const float lift = box ? box->center.y : 0.0f;
+    const float lift = box ? box->center.get().y : 0.0f;
     self->SetPosition(parent->position() + parent->forward() * kPreviewDistance - glm::vec3(0.0f, lift, 0.0f));
   }
   EnsureFsm();
@@ -117,7 +117,7 @@ int HireWorkComponent::RefreshMovePos(const std::vector<glm::vec3>& path, int wa
 
 // Measured on the ground: the mesh's corners sit a little above or below the points walked to.
 bool HireWorkComponent::CheckArrivePos(const glm::vec3& endPos, float minDistance) const {
-  if (minDistance == 0.0f) minDistance = (box ? box->size.z * node()->lossyScale().z : 0.0f) + kArriveMargin;
+  if (minDistance == 0.0f) minDistance = (box ? box->size.get().z * node()->lossyScale().z : 0.0f) + kArriveMargin;
   return glm::distance(Ground(node()->position()), Ground(endPos)) <= minDistance;
 }
 

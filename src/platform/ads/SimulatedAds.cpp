@@ -33,9 +33,10 @@ struct PlayingGuard {
   }
 };
 
+int WholeSeconds(double seconds) { return seconds > 0 ? int(std::ceil(seconds)) : 0; }
+
 std::string SecondsLeft(const char* what, double seconds) {
-  const int whole = seconds > 0 ? int(std::ceil(seconds)) : 0;
-  return std::string(what) + " in " + std::to_string(whole) + " s";
+  return std::string(what) + " in " + std::to_string(WholeSeconds(seconds)) + " s";
 }
 
 Routine PlayAd(bool rewarded, AdResult result, double seconds, Ads::ResultCallback onResult) {
@@ -45,8 +46,14 @@ Routine PlayAd(bool rewarded, AdResult result, double seconds, Ads::ResultCallba
   const double endsAt = Time::unscaledTime() + seconds;
   // A network answers later, never inside the request.
   co_await NextFrame{};
+  // The count shows whole seconds: its text is made again only when the number changes.
+  int shown = WholeSeconds(seconds);
   while (Time::unscaledTime() < endsAt) {
-    ads_detail::SetOverlaySubtitle(guard.overlay.Get(), SecondsLeft(what, endsAt - Time::unscaledTime()));
+    const double left = endsAt - Time::unscaledTime();
+    if (WholeSeconds(left) != shown) {
+      shown = WholeSeconds(left);
+      ads_detail::SetOverlaySubtitle(guard.overlay.Get(), SecondsLeft(what, left));
+    }
     co_await NextFrame{};
   }
   if (guard.gen != generation || !rewarded) co_return;

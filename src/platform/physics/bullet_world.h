@@ -31,6 +31,7 @@ struct ColliderEntry {
   // Since the last Step its overlaps must be tested again. Kept on the Bullet object as well (its
   // second user index), where the pair loop finds it without reading the entry.
   bool moved = false;
+  bool changed = false;  // in Impl::changed: a designer field was written since the last sync
 };
 
 // What a collider looked like when it was last placed in Bullet. Every collider is checked before
@@ -45,21 +46,23 @@ struct ColliderWatch {
   bool trigger = false;
 };
 
-// Whether the collider moved or its designer fields changed since it was last placed in Bullet.
-inline bool NeedsSync(const ColliderWatch& w) {
-  return w.node->transformVersion() != w.version || w.collider->isTrigger != w.trigger ||
-         (w.box && (w.box->center != w.center || w.box->size != w.size));
+// Whether the collider moved or its designer fields changed since it was last placed in Bullet. Only
+// colliders told changed are looked at: moves through TransformWatcher, fields by ColliderField.
+inline bool FieldsChanged(const ColliderWatch& w) {
+  return w.collider->isTrigger != w.trigger || (w.box && (w.box->center != w.center || w.box->size != w.size));
 }
+inline bool NeedsSync(const ColliderWatch& w) { return w.node->transformVersion() != w.version || FieldsChanged(w); }
 
 // Pairs only where a trigger is involved, and never within one node.
 struct TriggerPairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 };
 
-struct PhysicsWorld::Impl {
+struct PhysicsWorld::Impl : TransformWatcher {
   Impl();
   ~Impl();
 
+  void NodeMoved(Node& node) override;
   ColliderEntry* Find(const Collider& c) const;
   void Sync(ColliderEntry& e);
   bool Overlapping(btBroadphasePair& pair);
@@ -84,7 +87,9 @@ struct PhysicsWorld::Impl {
   // Overlaps whose Bullet pairs were dropped and made again since the last Step (a collider that
   // turned into a trigger or back re-joins the broadphase), sorted: they are no new contact.
   std::vector<std::uint64_t> carried;
-  std::vector<ColliderEntry*> moved;  // entries whose overlaps the next Step tests
+  std::vector<ColliderEntry*> moved;   // entries whose overlaps the next Step tests
+  std::vector<Node*> movedNodes;       // told since the last sync (TransformWatcher)
+  std::vector<ColliderEntry*> changed;  // designer fields written since the last sync
   // Scratch lists that keep their capacity, so a steady frame allocates nothing.
   struct NewPair {
     std::uint64_t key;

@@ -38,25 +38,33 @@ void Collider::OnDisable() {
   if (PhysicsWorld* world = PhysicsWorld::Of(scene())) world->Remove(*this);
 }
 
-void Collider::Fields(FieldVisitor& v) { v.Field("isTrigger", isTrigger); }
+void Collider::Fields(FieldVisitor& v) {
+  v.Field("isTrigger", isTrigger.storage());
+  TellFieldChanged();
+}
+
+void Collider::TellFieldChanged() {
+  if (PhysicsWorld* world = PhysicsWorld::Of(scene())) world->Refresh(*this);
+}
 
 WorldBox BoxCollider::worldBox() const {
   WorldBox box;
   if (!node()) {
     box.centre = center;
-    box.halfExtents = glm::abs(size) * 0.5f;
+    box.halfExtents = glm::abs(size.get()) * 0.5f;
     return box;
   }
   box.centre = node()->TransformPoint(center);
   box.rotation = node()->rotation();
-  box.halfExtents = glm::abs(size * node()->lossyScale()) * 0.5f;
+  box.halfExtents = glm::abs(size.get() * node()->lossyScale()) * 0.5f;
   return box;
 }
 
 void BoxCollider::Fields(FieldVisitor& v) {
   Collider::Fields(v);
-  v.Field("center", center);
-  v.Field("size", size);
+  v.Field("center", center.storage());
+  v.Field("size", size.storage());
+  TellFieldChanged();
 }
 
 const std::string& RaycastHit::tag() const {

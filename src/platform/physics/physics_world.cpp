@@ -133,6 +133,8 @@ void PhysicsWorld::Impl::Sync(ColliderEntry& e) {
   MarkMoved(e);
 }
 
+void PhysicsWorld::Impl::NodeMoved(Node& node) { movedNodes.push_back(&node); }
+
 void PhysicsWorld::Impl::MarkMoved(ColliderEntry& e) {
   if (e.moved) return;
   e.moved = true;
@@ -173,6 +175,7 @@ bool PhysicsWorld::Impl::Accepts(const ColliderEntry& e, int layerMask, bool hit
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique<Impl>()) {
   if (FindWorld(&scene)) log::Error("PhysicsWorld: the scene already has a world; the new one sees no colliders");
+  else scene.SetTransformWatcher(impl_.get());
   RegisterWorld(*this);
   for (Collider* c : scene.FindComponents<Collider>(false))
     if (c->isActiveAndEnabled()) Add(*c);
@@ -180,6 +183,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique
 
 PhysicsWorld::~PhysicsWorld() {
   if (loop_) loop_->RemovePhaseHook(hook_);
+  if (scene_.transformWatcher() == impl_.get()) scene_.SetTransformWatcher(nullptr);
+  for (auto& e : impl_->entries) e->collider->node()->WatchTransform(false);
+  for (Node* node : impl_->movedNodes) node->TransformSeen();
   UnregisterWorld(*this);
 }
 
@@ -241,6 +247,7 @@ void PhysicsWorld::Add(Collider& collider) {
     impl_->byCollider.insert(std::move(key));
   }
   impl_->entries.push_back(std::move(entry));
+  collider.node()->WatchTransform(true);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -249,6 +256,18 @@ void PhysicsWorld::Remove(Collider& collider) {
   if (e->moved) {
     auto& moved = impl_->moved;
     moved.erase(std::find(moved.begin(), moved.end(), e));
+  }
+  if (e->changed) {
+    auto& changed = impl_->changed;
+    changed.erase(std::find(changed.begin(), changed.end(), e));
+  }
+  if (collider.node()->WatchTransform(false) == 0) {
+    // The node may go away now; it must not wait in the list of moves.
+    auto& nodes = impl_->movedNodes;
+    if (auto it = std::find(nodes.begin(), nodes.end(), collider.node()); it != nodes.end()) {
+      nodes.erase(it);
+      collider.node()->TransformSeen();
+    }
   }
   impl_->world.removeCollisionObject(&e->object);
   auto key = impl_->byCollider.extract(&collider);
@@ -272,9 +291,26 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-  auto& watches = impl_->watches;
-  for (std::size_t i = 0; i < watches.size(); ++i)
-    if (NeedsSync(watches[i])) impl_->Sync(*impl_->entries[i]);
+  auto& nodes = impl_->movedNodes;
+  for (Node* node : nodes) {
+    node->TransformSeen();
+    for (auto& c : node->components())
+      if (Collider* collider = ComponentAs<Collider>(c.get()))
+        if (ColliderEntry* e = impl_->Find(*collider)) impl_->Sync(*e);
+  }
+  nodes.clear();
+  for (ColliderEntry* e : impl_->changed) {
+    e->changed = false;
+    impl_->Sync(*e);
+  }
+  impl_->changed.clear();
+}
+
+void PhysicsWorld::Refresh(Collider& collider) {
+  if (ColliderEntry* e = impl_->Find(collider); e && !e->changed) {
+    e->changed = true;
+    impl_->changed.push_back(e);
+  }
 }
 
 void PhysicsWorld::Step() {

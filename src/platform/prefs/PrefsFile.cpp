@@ -105,6 +105,8 @@ PrefsFile::Outcome PrefsFile::Open(const std::string& path) {
       if (!upsert_.ok() || !clear_.ok() || !begin_.ok() || !commit_.ok() || !rollback_.ok()) {
         out.writable = false;
         out.notWritableReason = db_.Message();
+      } else {
+        checkpointer_.Start(db_.get(), path);
       }
     }
   }
@@ -237,6 +239,7 @@ void PrefsFile::Load(Outcome& out) {
 }
 
 void PrefsFile::Close() {
+  checkpointer_.Stop();
   begin_ = SqliteStatement();
   commit_ = SqliteStatement();
   rollback_ = SqliteStatement();

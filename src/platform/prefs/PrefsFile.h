@@ -7,6 +7,7 @@
 
 #include "platform/prefs/PrefsValue.h"
 #include "platform/prefs/SqliteHandle.h"
+#include "platform/prefs/WalCheckpointer.h"
 
 namespace engine {
 
@@ -58,6 +59,7 @@ class PrefsFile {
   void Load(Outcome& out);
 
   SqliteConnection db_;
+  WalCheckpointer checkpointer_;  // stopped before db_ closes
   // Prepared once per connection: a commit in a steady frame parses nothing and builds no program.
   SqliteStatement begin_;
   SqliteStatement commit_;

@@ -142,3 +142,6 @@ namespace {
 }  // namespace
 
 }  // namespace engine::sqlite_memory
+
+#undef TIDY_POISON
+#undef TIDY_UNPOISON

@@ -147,8 +147,19 @@ std::string Node::Path() const {
 // --- transform ---------------------------------------------------------------------------------
 
 void Node::MarkTransformDirty() {
+  // A world transform (and rotation, kept apart) is computed from the parent's, so a node not
+  // computed since it last changed has its whole subtree in that state too: nothing more to mark,
+  // and whoever looks at the version or was told of the move has not yet looked at the transform. Without this, a skeleton
+  // posed bone by bone marked each subtree again and again.
+  if (worldDirty_ && rotationDirty_) return;
   worldDirty_ = true;
+  rotationDirty_ = true;
   ++transformVersion_;
+  if (transformWatches_ && !transformTold_ && scene_)
+    if (TransformWatcher* watcher = scene_->transformWatcher()) {
+      transformTold_ = true;
+      watcher->NodeMoved(*this);
+    }
   for (auto& c : children_) c->MarkTransformDirty();
 }
 
@@ -182,7 +193,11 @@ glm::mat4 Node::worldToLocalMatrix() const { return glm::inverse(localToWorldMat
 glm::vec3 Node::position() const { return glm::vec3(localToWorldMatrix()[3]); }
 
 glm::quat Node::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  if (rotationDirty_) {
+    rotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    rotationDirty_ = false;
+  }
+  return rotation_;
 }
 
 glm::vec3 Node::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }

@@ -37,6 +37,14 @@ void Component::SetEnabled(bool enabled) {
     s->Deactivate(this);
 }
 
+void Component::SetUpdating(bool on) {
+  if (updateAsleep_ == !on) return;
+  updateAsleep_ = !on;
+  // A component not yet started sleeps from its first pass on, after its Start.
+  Scene* s = scene();
+  if (s && updateIndex_ >= 0 && started_) s->updates_[updateIndex_].asleep = !on;
+}
+
 // --- Scene -------------------------------------------------------------------------------------
 
 namespace {
@@ -124,6 +132,14 @@ void Scene::Activate(Component* c) {
   c->enabledCalled_ = true;
   c->activeIndex_ = int(active_.size());
   active_.push_back(c);
+  if (!c->noUpdate_) {
+    c->updateIndex_ = int(updates_.size());
+    updates_.push_back({c, c->started_ && c->updateAsleep_});
+  }
+  if (!c->noLateUpdate_) {
+    c->lateIndex_ = int(lateUpdates_.size());
+    lateUpdates_.push_back(c);
+  }
   c->OnEnable();
 }
 
@@ -135,30 +151,63 @@ void Scene::Deactivate(Component* c) {
     c->activeIndex_ = -1;
     ++activeHoles_;
   }
+  if (c->updateIndex_ >= 0) {
+    updates_[c->updateIndex_].component = nullptr;
+    c->updateIndex_ = -1;
+    ++updateHoles_;
+  }
+  if (c->lateIndex_ >= 0) {
+    lateUpdates_[c->lateIndex_] = nullptr;
+    c->lateIndex_ = -1;
+    ++lateHoles_;
+  }
   c->OnDisable();
 }
 
 void Scene::RunUpdate() {
   updating_ = true;
-  // A cached count: components activated during this pass wait for the next frame.
-  const std::size_t count = active_.size();
+  // A cached count: components activated during this pass wait for the next frame. Slots are read
+  // by index each time, since an Update may activate components and so grow the list.
+  const std::size_t count = updates_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = active_[i];
+    if (updates_[i].asleep) continue;
+    Component* c = updates_[i].component;
     if (!c) continue;
     if (!c->started_) {
       c->started_ = true;
       c->Start();
-      if (active_[i] != c) continue;  // Start turned it off
+      if (updates_[i].component != c) continue;  // Start turned it off
+      if (c->updateAsleep_) {
+        updates_[i].asleep = true;
+        continue;
+      }
     }
-    if (!c->noUpdate_) c->Update();
+    c->Update();
+    if (c->noUpdate_ && c->updateIndex_ == int(i)) {  // its type has none: leave the list
+      updates_[i].component = nullptr;
+      c->updateIndex_ = -1;
+      ++updateHoles_;
+    }
   }
   updating_ = false;
 }
 
 void Scene::RunLateUpdate() {
-  const std::size_t count = active_.size();
-  for (std::size_t i = 0; i < count; ++i)
-    if (Component* c = active_[i]; c && c->started_ && !c->noLateUpdate_) c->LateUpdate();
+  const std::size_t count = lateUpdates_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = lateUpdates_[i];
+    if (!c || !c->started_) continue;
+    c->LateUpdate();
+    if (c->noLateUpdate_ && c->lateIndex_ == int(i)) {
+      lateUpdates_[i] = nullptr;
+      c->lateIndex_ = -1;
+      ++lateHoles_;
+    }
+  }
+  CompactUpdateLists();
+}
+
+void Scene::CompactUpdateLists() {
   if (activeHoles_ > active_.size() / 4 + 16) {
     std::size_t w = 0;
     for (std::size_t i = 0; i < active_.size(); ++i)
@@ -168,6 +217,26 @@ void Scene::RunLateUpdate() {
       }
     active_.resize(w);
     activeHoles_ = 0;
+  }
+  if (updateHoles_ > updates_.size() / 4 + 16) {
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < updates_.size(); ++i)
+      if (Component* c = updates_[i].component) {
+        c->updateIndex_ = int(w);
+        updates_[w++] = updates_[i];
+      }
+    updates_.resize(w);
+    updateHoles_ = 0;
+  }
+  if (lateHoles_ > lateUpdates_.size() / 4 + 16) {
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < lateUpdates_.size(); ++i)
+      if (Component* c = lateUpdates_[i]) {
+        c->lateIndex_ = int(w);
+        lateUpdates_[w++] = c;
+      }
+    lateUpdates_.resize(w);
+    lateHoles_ = 0;
   }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -27,7 +29,7 @@ glm::quat EulerQuat(const glm::vec3& degrees) {
 template <class Op>
 class NodeTween final : public TweenCore {
  public:
-  NodeTween(Node* node, const Op& op) : node_(node), op_(op) {}
+  NodeTween(Node* node, Op op) : node_(node), op_(std::move(op)) {}
 
  protected:
   void Begin() override {
@@ -43,8 +45,8 @@ class NodeTween final : public TweenCore {
 };
 
 template <class Op>
-Tween StartNodeTween(Node* node, const Op& op, float duration) {
-  auto core = MakeTweenCore<NodeTween<Op>>(node, op);
+Tween StartNodeTween(Node* node, Op op, float duration) {
+  auto core = MakeTweenCore<NodeTween<Op>>(node, std::move(op));
   core->duration = std::max(duration, 0.0f);
   TweenService::Instance().Add(core);
   return Tween(core).SetTarget(node);
@@ -63,30 +65,68 @@ Tween NodeValue(Node* node, Get, Set, const T& target, float duration) {
   return StartNodeTween(node, ValueOp<Get, Set, T>{T{}, target}, duration);
 }
 
+// Point lists and curves of finished paths wait here, emptied, for the next paths: a reward that
+// wanders from one path to the next costs no heap call per leg.
+constexpr std::size_t kSparePaths = 32;
+
+std::vector<std::vector<glm::vec3>>& SparePointLists() {
+  static auto& lists = *new std::vector<std::vector<glm::vec3>>();  // outlives every tween
+  return lists;
+}
+
+std::vector<std::unique_ptr<PathCurve>>& SpareCurves() {
+  static auto& curves = *new std::vector<std::unique_ptr<PathCurve>>();
+  return curves;
+}
+
+template <class T>
+void Keep(std::vector<T>& spare, T&& item) {
+  if (spare.size() >= kSparePaths) return;
+  if (spare.capacity() == 0) spare.reserve(kSparePaths);
+  spare.push_back(std::move(item));
+}
+
+struct PathOp {
+  std::vector<glm::vec3> points;
+  PathType type;
+  int resolution;
+  bool local;
+  std::unique_ptr<PathCurve> curve;
+
+  PathOp(std::vector<glm::vec3> p, PathType t, int r, bool l) : points(std::move(p)), type(t), resolution(r), local(l) {}
+  PathOp(PathOp&&) = default;
+  ~PathOp() {
+    if (points.capacity() > 0) {
+      points.clear();
+      Keep(SparePointLists(), std::move(points));
+    }
+    if (curve) Keep(SpareCurves(), std::move(curve));
+  }
+
+  void Begin(Node& n) {
+    if (!curve) {
+      auto& spare = SpareCurves();
+      if (spare.empty()) {
+        curve = std::make_unique<PathCurve>();
+      } else {
+        curve = std::move(spare.back());
+        spare.pop_back();
+      }
+    }
+    curve->Build(local ? n.localPosition() : n.position(), points, type, resolution);
+  }
+  void Apply(Node& n, float p) {
+    if (!curve) return;
+    glm::vec3 at = curve->At(p);
+    if (local)
+      n.SetLocalPosition(at);
+    else
+      n.SetPosition(at);
+  }
+};
+
 Tween PathTween(Node* node, std::vector<glm::vec3> points, float duration, PathType type, int resolution, bool local) {
-  Weak<Node> weak(node);
-  auto curve = std::make_shared<std::unique_ptr<PathCurve>>();
-  Tween t = Tweens::Custom(
-      [weak, curve, points = std::move(points), type, resolution, local] {
-        Node* n = weak.Get();
-        if (!n) return;
-        std::vector<glm::vec3> all;
-        all.reserve(points.size() + 1);
-        all.push_back(local ? n->localPosition() : n->position());
-        all.insert(all.end(), points.begin(), points.end());
-        *curve = std::make_unique<PathCurve>(all, type, resolution);
-      },
-      [weak, curve, local](float p) {
-        Node* n = weak.Get();
-        if (!n || !*curve) return;
-        glm::vec3 at = (*curve)->At(p);
-        if (local)
-          n->SetLocalPosition(at);
-        else
-          n->SetPosition(at);
-      },
-      duration);
-  return t.SetTarget(node);
+  return StartNodeTween(node, PathOp(std::move(points), type, resolution, local), duration);
 }
 
 }  // namespace
@@ -187,6 +227,14 @@ Tween Tweens::Path(Node* node, std::vector<glm::vec3> worldPoints, float duratio
 
 Tween Tweens::LocalPath(Node* node, std::vector<glm::vec3> localPoints, float duration, PathType type, int resolution) {
   return PathTween(node, std::move(localPoints), duration, type, resolution, true);
+}
+
+std::vector<glm::vec3> Tweens::PathPoints() {
+  auto& spare = SparePointLists();
+  if (spare.empty()) return {};
+  std::vector<glm::vec3> points = std::move(spare.back());
+  spare.pop_back();
+  return points;
 }
 
 }  // namespace engine

@@ -13,22 +13,25 @@ glm::vec3 CatmullRom(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& 
 
 }  // namespace
 
-PathCurve::PathCurve(const std::vector<glm::vec3>& points, PathType type, int resolution) {
-  if (points.empty()) {
-    samples_.push_back(glm::vec3(0));
-  } else if (type == PathType::Linear || points.size() < 2) {
-    samples_ = points;
+void PathCurve::Build(const glm::vec3& start, const std::vector<glm::vec3>& points, PathType type, int resolution) {
+  samples_.clear();
+  distance_.clear();
+  total_ = 0;
+  // The start and then the given points.
+  const std::size_t n = points.size() + 1;
+  auto point = [&](std::size_t i) -> const glm::vec3& { return i == 0 ? start : points[i - 1]; };
+  if (type == PathType::Linear || n < 2) {
+    for (std::size_t i = 0; i < n; ++i) samples_.push_back(point(i));
   } else {
     resolution = std::max(resolution, 1);
-    const std::size_t n = points.size();
     // The ends get mirrored neighbours, so the curve leaves the first point and reaches the last one
     // heading along their segments instead of curling.
     auto at = [&](long i) -> glm::vec3 {
-      if (i < 0) return 2.0f * points[0] - points[1];
-      if (i >= static_cast<long>(n)) return 2.0f * points[n - 1] - points[n - 2];
-      return points[static_cast<std::size_t>(i)];
+      if (i < 0) return 2.0f * point(0) - point(1);
+      if (i >= static_cast<long>(n)) return 2.0f * point(n - 1) - point(n - 2);
+      return point(static_cast<std::size_t>(i));
     };
-    samples_.push_back(points[0]);
+    samples_.push_back(point(0));
     for (long s = 0; s + 1 < static_cast<long>(n); ++s)
       for (int k = 1; k <= resolution; ++k)
         samples_.push_back(CatmullRom(at(s - 1), at(s), at(s + 1), at(s + 2), static_cast<float>(k) / resolution));

@@ -10,8 +10,9 @@ namespace engine {
 
 class PathCurve {
  public:
-  // `points` includes the start. Catmull-Rom segments are cut into `resolution` straight pieces.
-  PathCurve(const std::vector<glm::vec3>& points, PathType type, int resolution);
+  // From `start` through `points`. Catmull-Rom segments are cut into `resolution` straight pieces.
+  // Building again replaces the path and reuses the storage of the last one.
+  void Build(const glm::vec3& start, const std::vector<glm::vec3>& points, PathType type, int resolution);
   // The point at fraction `p` of the length (clamped to [0, 1]).
   glm::vec3 At(float p) const;
   float length() const { return total_; }

@@ -48,7 +48,8 @@ void FlyReward::RandomPos() {
 }
 
 std::vector<glm::vec3> FlyReward::GetMovePath(const glm::vec3& s, const glm::vec3& e) {
-  std::vector<glm::vec3> path(5);
+  std::vector<glm::vec3> path = engine::Tweens::PathPoints();
+  path.resize(5);
   path[0] = glm::vec3(s.x, 1.2f * s.y, s.z);
   for (int i = 1; i < 5; ++i) {
     const float j = i % 2 ? engine::Random::Range(0.5f, 1.5f) : engine::Random::Range(-1.5f, -0.5f);

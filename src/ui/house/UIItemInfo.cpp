@@ -100,7 +100,7 @@ void UIItemInfo::Preview(int itemID) {
   previewItemID = itemID;
   // The whole model in the picture, whatever its size: the camera frames its largest side.
   if (const auto* box = model->GetComponentInChildren<engine::BoxCollider>(true)) {
-    const glm::vec3 extents = box->size * model->localScale();
+    const glm::vec3 extents = box->size.get() * model->localScale();
     const float largest = std::max({std::abs(extents.x), std::abs(extents.y), std::abs(extents.z)});
     camera->SetOrthographicSize(0.5f * largest + 0.3f);
   }

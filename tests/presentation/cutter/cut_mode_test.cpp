@@ -111,8 +111,8 @@ TEST_F(CutModeTest, SwipeAcrossTheTaggedBoxCutsItAlongTheSwipe) {
     auto* box = piece->GetComponent<engine::BoxCollider>();
     ASSERT_NE(box, nullptr);
     if (c.along.x == 0 || c.along.y == 0) {  // a slanted cut's wedges fill the same bounding box
-      EXPECT_NEAR(glm::dot(box->center, c.keeps), -0.25f, 1e-4f);
-      EXPECT_NEAR(glm::dot(target->GetComponent<engine::BoxCollider>()->center, c.keeps), 0.25f, 1e-4f);
+      EXPECT_NEAR(glm::dot(box->center.get(), c.keeps), -0.25f, 1e-4f);
+      EXPECT_NEAR(glm::dot(target->GetComponent<engine::BoxCollider>()->center.get(), c.keeps), 0.25f, 1e-4f);
     }
     scene.Destroy(piece);
     loop.Run(1);
