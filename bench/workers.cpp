@@ -1,9 +1,10 @@
 // A frame of play in the town with every world open, without workers and with all twelve hired
 // (four per world), so the difference is what the workers cost: their task machines, straight-line
 // walking along planned corners, path planning whenever a target changes, contacts and labels.
-// Headless, and drawn into a hidden 750 x 1334 window. Each case reports the heap allocations of a
-// steady frame (allocs/frame, the target is none; a drawn case shows the GL driver's own apart, as
-// driver_allocs/frame) and its slowest frame (max_us). TIDY_TRACE_ALLOCS=1 prints where they come from.
+// Headless, and drawn into a hidden 750 x 1334 window, also with a panel open. Each case reports the
+// heap allocations of a steady frame (allocs/frame, the target is none; a drawn case shows the GL
+// driver's own apart, as driver_allocs/frame) and its slowest frame (max_us). TIDY_TRACE_ALLOCS=1
+// prints where they come from.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "platform/log.h"
 #include "platform/render.h"
 #include "platform/resources.h"
+#include "ui/form/UI.h"
 #include "support/allocation_counter.h"
 #include "support/bench_assets.h"
 
@@ -29,7 +31,7 @@ namespace {
 
 using namespace K537_Game;
 
-void TownFrame(benchmark::State& state, bool drawn) {
+void TownFrame(benchmark::State& state, bool drawn, const char* panel = nullptr) {
   engine::log::SetStderrEnabled(false);
   ResetAllSingletonsForTests();
   engine::Time::ResetForTests();
@@ -76,6 +78,10 @@ void TownFrame(benchmark::State& state, bool drawn) {
     }
     // Out at work, the levels stocked, the first paths walked.
     for (int i = 0; i < 600; ++i) game.loop().Step(dt);
+    if (panel) {
+      UI::Instance()->ShowForm(panel, {});
+      for (int i = 0; i < 120; ++i) game.loop().Step(dt);  // opened, its animation over
+    }
     const long before = bench::Allocations();
     const long driverBefore = bench::DriverAllocations();
     bench::StartAllocationTrace();
@@ -106,5 +112,9 @@ void BM_TownFrameWithWorkers(benchmark::State& state) { TownFrame(state, false);
 void BM_DrawnTownFrameWithWorkers(benchmark::State& state) { TownFrame(state, true); }
 BENCHMARK(BM_TownFrameWithWorkers)->Arg(0)->Arg(12)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawnTownFrameWithWorkers)->Arg(0)->Arg(12)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// The same with a panel of many labels over the town (outlined, best-fit and with inline sprites).
+void BM_DrawnPanelOverTheTown(benchmark::State& state, const char* panel) { TownFrame(state, true, panel); }
+BENCHMARK_CAPTURE(BM_DrawnPanelOverTheTown, shop, "UIShop")->Arg(12)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_DrawnPanelOverTheTown, spin, "UISpin")->Arg(12)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

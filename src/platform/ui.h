@@ -527,6 +527,9 @@ class EventSystem : public Component {
   bool IsPointerOverGameObject(int pointerId = kMousePointer) { return IsPointerOverUI(pointerId); }
   // Every raycast target under a screen point, topmost first (canvases laid out first).
   static std::vector<RaycastResult> RaycastAll(glm::vec2 screenPoint);
+  // The same into `hits` (cleared first), whose storage the caller keeps: the pointer is tested
+  // every frame a finger is down.
+  static void RaycastAll(glm::vec2 screenPoint, std::vector<RaycastResult>& hits);
   // The scroll area the topmost target under the point belongs to (what a drag or the wheel there
   // moves), or nullptr.
   static ScrollRect* ScrollAreaAt(glm::vec2 screenPoint);

@@ -19,6 +19,20 @@ T* InParents(Node* node) {
   return nullptr;
 }
 
+struct Topmost {
+  bool hit = false;
+  Node* node = nullptr;
+};
+
+// What lies on top at a screen point. The hit list is kept from call to call: input code asks
+// every frame a finger is down.
+Topmost TopmostAt(glm::vec2 screenPoint) {
+  static std::vector<RaycastResult> hits;
+  EventSystem::RaycastAll(screenPoint, hits);
+  if (hits.empty()) return {};
+  return {true, hits.front().node()};
+}
+
 }  // namespace
 
 EventSystem* EventSystem::current() { return Systems().empty() ? nullptr : Systems().back(); }
@@ -32,9 +46,18 @@ void EventSystem::OnDisable() {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint) {
-  Canvas::ForceUpdateCanvases();
   std::vector<RaycastResult> hits;
-  for (Canvas* canvas : Canvas::RootCanvases()) {
+  RaycastAll(screenPoint, hits);
+  return hits;
+}
+
+void EventSystem::RaycastAll(glm::vec2 screenPoint, std::vector<RaycastResult>& hits) {
+  Canvas::ForceUpdateCanvases();
+  hits.clear();
+  // Only the walk below reads it, and the walk calls nothing that could test the pointer again.
+  static std::vector<Canvas*> roots;
+  Canvas::RootCanvases(roots);
+  for (Canvas* canvas : roots) {
     const GraphicRaycaster* raycaster = canvas->node()->GetComponent<GraphicRaycaster>();
     if (!raycaster || !raycaster->enabled()) continue;
     const Camera* camera = canvas->EventCamera();
@@ -56,14 +79,13 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint) {
   }
   // Drawn last is on top.
   std::reverse(hits.begin(), hits.end());
-  return hits;
 }
 
 bool EventSystem::IsPointerOverUI(int pointerId) {
-  if (pointerId < 0) return !RaycastAll(glm::vec2(Input::mousePosition())).empty();
+  if (pointerId < 0) return TopmostAt(glm::vec2(Input::mousePosition())).hit;
   for (int i = 0; i < Input::touchCount(); ++i) {
     const Touch t = Input::GetTouch(i);
-    if (t.fingerId == pointerId) return !RaycastAll(t.position).empty();
+    if (t.fingerId == pointerId) return TopmostAt(t.position).hit;
   }
   return false;
 }
@@ -80,8 +102,7 @@ void EventSystem::Down(PointerState& s, glm::vec2 p) {
   s.down = true;
   s.dragging = false;
   s.pressPosition = p;
-  const auto hits = RaycastAll(p);
-  Node* top = hits.empty() ? nullptr : hits.front().node();
+  Node* top = TopmostAt(p).node;
   s.press = top ? InParents<Button>(top) : nullptr;
   s.scroll = top ? InParents<ScrollRect>(top) : nullptr;
   if (Button* b = s.press.Get(); b && b->IsInteractable()) b->SetPressed(true);
@@ -111,8 +132,7 @@ void EventSystem::Up(PointerState& s, glm::vec2 p) {
   if (Button* b = s.press.Get()) {
     b->SetPressed(false);
     // A click only when the release lands on the same button.
-    const auto hits = RaycastAll(p);
-    Node* top = hits.empty() ? nullptr : hits.front().node();
+    Node* top = TopmostAt(p).node;
     if (top && InParents<Button>(top) == b) b->Press();
   }
   s.press = nullptr;
@@ -121,8 +141,7 @@ void EventSystem::Up(PointerState& s, glm::vec2 p) {
 }
 
 ScrollRect* EventSystem::ScrollAreaAt(glm::vec2 screenPoint) {
-  const auto hits = RaycastAll(screenPoint);
-  Node* top = hits.empty() ? nullptr : hits.front().node();
+  Node* top = TopmostAt(screenPoint).node;
   return top ? InParents<ScrollRect>(top) : nullptr;
 }
 

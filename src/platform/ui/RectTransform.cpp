@@ -49,11 +49,14 @@ void RectTransform::Sync() {
   written_ = want;
 }
 
+// The topmost rectangle first, each after its parent; the chain lives on the call stack.
 void RectTransform::SyncChain() {
-  std::vector<RectTransform*> chain;
-  for (RectTransform* r = this; r; r = r->parentRect()) chain.push_back(r);
-  if (Canvas* c = chain.back()->node()->GetComponent<Canvas>()) c->PlaceRoot();
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+  if (RectTransform* parent = parentRect()) {
+    parent->SyncChain();
+  } else if (Canvas* c = node()->GetComponent<Canvas>()) {
+    c->PlaceRoot();
+  }
+  Sync();
 }
 
 glm::vec2 RectTransform::anchoredPosition() {
