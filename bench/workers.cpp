@@ -21,6 +21,7 @@
 #include "platform/desktop.h"
 #include "platform/headless.h"
 #include "platform/log.h"
+#include "platform/render.h"
 #include "platform/resources.h"
 #include "ui/form/UI.h"
 #include "support/allocation_counter.h"
@@ -93,9 +94,13 @@ void TownFrame(benchmark::State& state, bool drawn, const char* panel = nullptr)
     bench::PrintAllocationTrace(static_cast<long>(state.iterations()));
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::Allocations() - before),
                                                         benchmark::Counter::kAvgIterations);
-    if (drawn)
+    if (drawn) {
       state.counters["driver_allocs/frame"] = benchmark::Counter(
           static_cast<double>(bench::DriverAllocations() - driverBefore), benchmark::Counter::kAvgIterations);
+      // The software driver's heap calls follow these: it runs its vertex stage once per instance.
+      state.counters["draws"] = engine::RenderStats::Last().drawCalls;
+      state.counters["instances"] = engine::RenderStats::Last().instances;
+    }
     state.counters["max_us"] = slowest;
     game.loop().SetBackend(&backend);
   }

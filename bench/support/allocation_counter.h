@@ -22,6 +22,7 @@ inline std::atomic<long> driverAllocations{0};
 inline long Allocations() { return allocations.load(std::memory_order_relaxed); }
 inline long DriverAllocations() { return driverAllocations.load(std::memory_order_relaxed); }
 inline void RecordAllocationStack();
+inline bool TracingDriver();
 
 struct CodeRange {
   std::uintptr_t begin = 0, end = 0;
@@ -35,10 +36,11 @@ inline void CountAllocation(void* caller) {
   for (int i = 0; i < n; ++i)
     if (pc >= driverCode[i].begin && pc < driverCode[i].end) {
       driverAllocations.fetch_add(1, std::memory_order_relaxed);
+      if (TracingDriver()) RecordAllocationStack();
       return;
     }
   allocations.fetch_add(1, std::memory_order_relaxed);
-  RecordAllocationStack();
+  if (!TracingDriver()) RecordAllocationStack();
 }
 
 // The code of the GL stack: the Mesa driver with its compiler, and the dispatch and window-system

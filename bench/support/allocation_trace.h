@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
@@ -32,8 +33,16 @@ inline void RecordAllocationStack() {
   insideTrace = true;
   void* frames[30];
   const int depth = backtrace(frames, 30);
-  // Frames 0 to 2 are this function, the counter and the replaced malloc or operator new.
-  const int skip = std::min(depth, 3);
+  // The first frames are this function, the counter and the replaced malloc or operator new, all in
+  // this program; how many depends on what the compiler inlined, so they are skipped by where they lie.
+  static Dl_info self{};
+  if (!self.dli_fbase) dladdr(reinterpret_cast<void*>(&RecordAllocationStack), &self);
+  int skip = 0;
+  while (skip < std::min(depth, 3)) {
+    Dl_info info{};
+    if (!dladdr(frames[skip], &info) || info.dli_fbase != self.dli_fbase) break;
+    ++skip;
+  }
   std::uint64_t hash = 1469598103934665603ull;
   for (int i = skip; i < depth; ++i) hash = (hash ^ reinterpret_cast<std::uintptr_t>(frames[i])) * 1099511628211ull;
   while (traceLock.test_and_set(std::memory_order_acquire)) {
@@ -55,12 +64,16 @@ inline void RecordAllocationStack() {
 }
 
 inline bool AllocationTraceWanted() { return std::getenv("TIDY_TRACE_ALLOCS") != nullptr; }
+// TIDY_TRACE_ALLOCS=driver traces the GL driver's own heap calls instead of the game's.
+inline bool tracingDriver = false;
+inline bool TracingDriver() { return tracingDriver; }
 
 inline void StartAllocationTrace() {
   if (!AllocationTraceWanted()) return;
   void* warm[4];
   backtrace(warm, 4);  // loads the unwinder now, outside the traced stretch
   for (auto& slot : traceSlots) slot = AllocationStack{};
+  tracingDriver = std::strcmp(std::getenv("TIDY_TRACE_ALLOCS"), "driver") == 0;
   tracing = true;
 }
 

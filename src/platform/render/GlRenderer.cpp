@@ -47,7 +47,6 @@ GlRenderer::~GlRenderer() {
   glDeleteTextures(1, &shadowTexture_);
   glDeleteVertexArrays(1, &emptyVao_);
   glDeleteVertexArrays(1, &spriteVao_);
-  glDeleteBuffers(1, &spriteVbo_);
 }
 
 std::string GlRenderer::RendererName() const {
@@ -61,7 +60,6 @@ void GlRenderer::FreeMesh(GpuMesh& m) {
   glDeleteVertexArrays(1, &m.vao);
   glDeleteBuffers(1, &m.vbo);
   glDeleteBuffers(1, &m.ibo);
-  glDeleteBuffers(1, &m.instances);
   m = GpuMesh{};
 }
 
@@ -102,7 +100,6 @@ void GlRenderer::MakeMesh(GpuMesh& m, const MeshData& data) {
   glGenVertexArrays(1, &m.vao);
   glGenBuffers(1, &m.vbo);
   glGenBuffers(1, &m.ibo);
-  glGenBuffers(1, &m.instances);
   glBindVertexArray(m.vao);
   glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
   glBufferData(GL_ARRAY_BUFFER, data.vertices.size() * sizeof(Vertex), data.vertices.data(), GL_STATIC_DRAW);
@@ -114,25 +111,29 @@ void GlRenderer::MakeMesh(GpuMesh& m, const MeshData& data) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, data.indices.size() * sizeof(std::uint32_t), data.indices.data(),
                GL_STATIC_DRAW);
   m.indexCount = static_cast<int>(data.indices.size());
-  glBindBuffer(GL_ARRAY_BUFFER, m.instances);
-  for (int col = 0; col < 4; ++col) {
-    glEnableVertexAttribArray(2 + col);
+  // The instance attributes are pointed into the frame's stream at each draw.
+  for (int location = kInstanceFirst; location <= kInstanceLast; ++location) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribDivisor(location, 1);
+  }
+  glBindVertexArray(0);
+}
+
+void GlRenderer::DrawInstanced(const GpuMesh& mesh, std::size_t base, int count) {
+  glBindVertexArray(mesh.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, stream_.buffer());
+  auto at = [base](std::size_t field) { return reinterpret_cast<void*>(base + field); };
+  for (int col = 0; col < 4; ++col)
     glVertexAttribPointer(2 + col, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          reinterpret_cast<void*>(offsetof(Instance, model) + sizeof(glm::vec4) * col));
-    glVertexAttribDivisor(2 + col, 1);
-  }
-  glEnableVertexAttribArray(6);
-  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, color)));
-  glVertexAttribDivisor(6, 1);
-  glEnableVertexAttribArray(7);
-  glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offsetof(Instance, flags)));
-  glVertexAttribDivisor(7, 1);
-  for (int col = 0; col < 3; ++col) {
-    glEnableVertexAttribArray(8 + col);
+                          at(offsetof(Instance, model) + sizeof(glm::vec4) * col));
+  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, color)));
+  glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, flags)));
+  for (int col = 0; col < 3; ++col)
     glVertexAttribPointer(8 + col, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          reinterpret_cast<void*>(offsetof(Instance, normal) + sizeof(glm::vec3) * col));
-    glVertexAttribDivisor(8 + col, 1);
-  }
+                          at(offsetof(Instance, normal) + sizeof(glm::vec3) * col));
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
+  ++drawCalls_;
+  instancesDrawn_ += count;
 }
 
 ShaderProgram& GlRenderer::MeshProgram(int features) {
@@ -180,10 +181,10 @@ bool GlRenderer::Init(const GlRendererOptions& options, std::string* error) {
   }
 
   glGenVertexArrays(1, &emptyVao_);
+  stream_.Init();
   glGenVertexArrays(1, &spriteVao_);
-  glGenBuffers(1, &spriteVbo_);
   glBindVertexArray(spriteVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, stream_.buffer());
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
   glEnableVertexAttribArray(1);
@@ -221,7 +222,7 @@ bool GlRenderer::Init(const GlRendererOptions& options, std::string* error) {
   if (samples_ == 1) samples_ = 0;
   ready_ = true;
   ui_ = std::make_unique<UiPass>();
-  if (!ui_->Init()) ui_.reset();
+  if (!ui_->Init(stream_)) ui_.reset();
   return true;
 }
 
@@ -342,6 +343,7 @@ GlRenderer::Target* GlRenderer::TargetFor(Camera& camera) {
 void GlRenderer::Gather() {
   for (auto& list : items_) list.clear();
   geometryItems_.clear();
+  geometryGroups_.clear();
   PruneGeometryMeshes();
   // One projector at a time: the first whose picture has been drawn (the shadow texture, drawn by
   // its camera earlier in the frame, exists from the second frame on).
@@ -373,29 +375,23 @@ void GlRenderer::Gather() {
       const glm::vec3 lo = r->geometry->boundsMin(), hi = r->geometry->boundsMax();
       item.centre = glm::vec3(m * glm::vec4(0.5f * (lo + hi), 1.0f));
       item.radius = 0.5f * glm::length(hi - lo) * longest;
-      geometryItems_.emplace_back(item, &GeometryMesh(r->geometry));
+      GpuMesh* mesh = &GeometryMesh(r->geometry);
+      const auto group = std::find(geometryGroups_.begin(), geometryGroups_.end(), mesh) - geometryGroups_.begin();
+      if (group == static_cast<std::ptrdiff_t>(geometryGroups_.size())) geometryGroups_.push_back(mesh);
+      geometryItems_.push_back({item, mesh, static_cast<int>(group), static_cast<int>(geometryItems_.size())});
       continue;
     }
     item.radius = shapeRadius_[shape] * longest;
     items_[shape].push_back(item);
   }
-}
-
-void GlRenderer::Upload(GpuMesh& mesh, const std::vector<Instance>& instances) {
-  glBindBuffer(GL_ARRAY_BUFFER, mesh.instances);
-  const std::size_t bytes = instances.size() * sizeof(Instance);
-  if (instances.size() > mesh.capacity) {
-    mesh.capacity = std::max<std::size_t>(instances.size(), mesh.capacity * 2);
-    glBufferData(GL_ARRAY_BUFFER, mesh.capacity * sizeof(Instance), nullptr, GL_STREAM_DRAW);
-  } else {
-    // Orphan the old storage so the driver need not wait for last draw's reads.
-    glBufferData(GL_ARRAY_BUFFER, mesh.capacity * sizeof(Instance), nullptr, GL_STREAM_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
+  std::sort(geometryItems_.begin(), geometryItems_.end(), [](const GeometryItem& a, const GeometryItem& b) {
+    return a.group != b.group ? a.group < b.group : a.order < b.order;
+  });
 }
 
 void GlRenderer::DrawMeshes(int cullingMask, bool casterPass, bool silhouettes, const glm::mat4& viewProj,
                             const PixelScale& scale) {
+  const auto start = std::chrono::steady_clock::now();
   // The six clip planes of the view, normalised so a sphere test is one dot product per plane.
   glm::vec4 planes[6];
   const glm::mat4 t = glm::transpose(viewProj);
@@ -404,58 +400,53 @@ void GlRenderer::DrawMeshes(int cullingMask, bool casterPass, bool silhouettes, 
     planes[i * 2 + 1] = t[3] - t[i];
   }
   for (auto& p : planes) p /= std::max(1e-12f, glm::length(glm::vec3(p)));
+  auto drawn = [&](const Item& it) {
+    if (!InMask(cullingMask, it.layer)) return false;
+    if (casterPass && !it.castShadows) return false;
+    if (!casterPass && !silhouettes && it.instance.color.a <= 0.0f) return false;
+    for (const auto& p : planes)
+      if (glm::dot(glm::vec3(p), it.centre) + p.w < -it.radius) return false;
+    return true;
+  };
+  // The whole pass's instances go to the driver in one write: each write of a buffer is a heap
+  // call in a software driver, and a few large copies cost any driver less than many small ones.
+  passInstances_.clear();
+  passDraws_.clear();
+  auto addDraw = [&](const GpuMesh& mesh, std::size_t first) {
+    if (passInstances_.size() > first && mesh.indexCount > 0)
+      passDraws_.push_back({&mesh, first, static_cast<int>(passInstances_.size() - first)});
+    else
+      passInstances_.resize(first);
+  };
   for (int s = 0; s < kShapes; ++s) {
-    const auto start = std::chrono::steady_clock::now();
     const auto shape = static_cast<PrimitiveType>(s);
     for (auto& list : scratch_) list.clear();
     for (const Item& it : items_[s]) {
-      if (!InMask(cullingMask, it.layer)) continue;
-      if (casterPass && !it.castShadows) continue;
-      if (!casterPass && !silhouettes && it.instance.color.a <= 0.0f) continue;
-      bool inside = true;
-      for (const auto& p : planes)
-        if (glm::dot(glm::vec3(p), it.centre) + p.w < -it.radius) {
-          inside = false;
-          break;
-        }
-      if (!inside) continue;
+      if (!drawn(it)) continue;
       float pixels = it.roundRadius * scale.pixelsPerUnit;
       // Distance to the nearest point of the bounds: a long shape close by keeps its finest level.
       if (scale.perspective) pixels /= std::max(1e-3f, glm::distance(scale.eye, it.centre) - it.radius);
       const int level = meshes_[s][1].vao ? DetailForSize(shape, pixels) : 0;
       scratch_[level].push_back(it.instance);
     }
-    ownSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     for (int level = 0; level < kDetailLevels; ++level) {
-      const std::vector<Instance>& batch = scratch_[level];
-      if (batch.empty()) continue;
-      GpuMesh& mesh = meshes_[s][level];
-      Upload(mesh, batch);
-      glBindVertexArray(mesh.vao);
-      glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                              static_cast<GLsizei>(batch.size()));
-      ++drawCalls_;
-      instancesDrawn_ += static_cast<int>(batch.size());
+      const std::size_t first = passInstances_.size();
+      passInstances_.insert(passInstances_.end(), scratch_[level].begin(), scratch_[level].end());
+      addDraw(meshes_[s][level], first);
     }
   }
-  for (auto& [it, mesh] : geometryItems_) {
-    if (!InMask(cullingMask, it.layer)) continue;
-    if (casterPass && !it.castShadows) continue;
-    if (!casterPass && !silhouettes && it.instance.color.a <= 0.0f) continue;
-    bool inside = true;
-    for (const auto& p : planes)
-      if (glm::dot(glm::vec3(p), it.centre) + p.w < -it.radius) {
-        inside = false;
-        break;
-      }
-    if (!inside || mesh->indexCount == 0) continue;
-    scratch_[0].assign(1, it.instance);
-    Upload(*mesh, scratch_[0]);
-    glBindVertexArray(mesh->vao);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, 1);
-    ++drawCalls_;
-    ++instancesDrawn_;
+  for (std::size_t i = 0; i < geometryItems_.size();) {
+    const GpuMesh* mesh = geometryItems_[i].mesh;
+    const std::size_t first = passInstances_.size();
+    for (; i < geometryItems_.size() && geometryItems_[i].mesh == mesh; ++i)
+      if (drawn(geometryItems_[i].item)) passInstances_.push_back(geometryItems_[i].item.instance);
+    addDraw(*mesh, first);
   }
+  ownSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (passDraws_.empty()) return;
+  const std::size_t base =
+      stream_.Write(passInstances_.data(), passInstances_.size() * sizeof(Instance), sizeof(Instance));
+  for (const PassDraw& d : passDraws_) DrawInstanced(*d.mesh, base + d.first * sizeof(Instance), d.count);
   glBindVertexArray(0);
 }
 
@@ -615,14 +606,13 @@ void GlRenderer::DrawSprites(const Camera& camera, const glm::mat4& viewProj) {
   ownSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (sprites_.empty()) return;
   const auto& v = sprites_.vertices();
-  glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
-  if (v.size() > spriteCapacity_) spriteCapacity_ = std::max(v.size(), spriteCapacity_ * 2);
-  glBufferData(GL_ARRAY_BUFFER, spriteCapacity_ * sizeof(SpriteVertex), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, v.size() * sizeof(SpriteVertex), v.data());
+  // At a whole number of vertices into the stream, so the draw starts there.
+  const std::size_t first = stream_.Write(v.data(), v.size() * sizeof(SpriteVertex), sizeof(SpriteVertex)) /
+                            sizeof(SpriteVertex);
   sprite_.Use();
   glUniformMatrix4fv(sprite_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
   glBindVertexArray(spriteVao_);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size()));
+  glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(v.size()));
   glBindVertexArray(0);
   ++drawCalls_;
 }
@@ -663,18 +653,22 @@ void GlRenderer::Render(int windowWidth, int windowHeight) {
     }
   }
 
+  stream_.BeginFrame();
   if (ui_) ui_->BeginFrame();
   ownSeconds_ = 0;
   const auto gatherStart = std::chrono::steady_clock::now();
   Gather();
   ownSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - gatherStart).count();
-  std::vector<Camera*> cameras(Camera::allCameras().begin(), Camera::allCameras().end());
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // In depth order, equal depths as listed; sorted by insertion, which keeps the order of equals
+  // without the scratch storage a stable sort takes (there are a handful of cameras).
+  cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
+  for (std::size_t i = 1; i < cameras_.size(); ++i)
+    for (std::size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
   DrawShadowMap(Camera::main());
 
   int drawn = 0;
   bool screenDrawn = false;
-  for (Camera* c : cameras) {
+  for (Camera* c : cameras_) {
     if (!c->node()->activeInHierarchy()) continue;
     if (c->targetTexture) {
       if (Target* t = TargetFor(*c)) DrawCamera(*c, *t), ++drawn;

@@ -5,7 +5,9 @@
 // One frame: gather the mesh renderers once (instance records grouped by shape), draw the light's
 // shadow map once (around the main camera's focus), then each camera in depth order into its target
 // (its texture, or the multisampled screen target), then resolve the screen target and scale it to
-// the window, then the overlay hooks. Draw calls per camera: one per shape in use, one for sprites.
+// the window, then the overlay hooks. Draw calls per camera: one per shape and level of detail in
+// use, one per run-time mesh, one for sprites. The per-instance records, sprites and UI vertices all
+// stream through one buffer (StreamBuffer), each pass's instances in a single write.
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -18,6 +20,7 @@
 #include "platform/render/MsaaGovernor.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/SpriteBatch.h"
+#include "platform/render/StreamBuffer.h"
 #include "platform/render/UiPass.h"
 
 namespace engine {
@@ -80,9 +83,8 @@ class GlRenderer {
     bool perspective = false;
   };
   struct GpuMesh {
-    unsigned vao = 0, vbo = 0, ibo = 0, instances = 0;
+    unsigned vao = 0, vbo = 0, ibo = 0;
     int indexCount = 0;
-    std::size_t capacity = 0;  // instances the buffer holds
   };
   struct Target {
     int width = 0, height = 0, samples = 0;
@@ -99,6 +101,8 @@ class GlRenderer {
     int depthBits = 0, antiAliasing = 1;
   };
 
+  // Attribute locations of the per-instance record (model, colour, flags, normal matrix).
+  static constexpr int kInstanceFirst = 2, kInstanceLast = 10;
   void MakeMesh(GpuMesh& mesh, const MeshData& data);
   void FreeMesh(GpuMesh& mesh);
   // The GPU copy of a run-time mesh, made on first sight; copies whose mesh is gone are freed here.
@@ -112,7 +116,9 @@ class GlRenderer {
   void DrawMeshes(int cullingMask, bool casterPass, bool silhouettes, const glm::mat4& viewProj,
                   const PixelScale& scale);
   void DrawSprites(const Camera& camera, const glm::mat4& viewProj);
-  void Upload(GpuMesh& mesh, const std::vector<Instance>& instances);
+  // One instanced draw of the mesh whose instances lie at `base` in the frame's stream: the mesh's
+  // instance attributes are pointed there (the phones' GL has no base instance).
+  void DrawInstanced(const GpuMesh& mesh, std::size_t base, int count);
   bool MakeTarget(Target& t, int width, int height, int samples, bool textureColor, int depthBits, bool linear,
                   bool clamp);
   void FreeTarget(Target& t);
@@ -130,15 +136,32 @@ class GlRenderer {
   GpuMesh meshes_[6][kDetailLevels];  // the flat-sided shapes have only the first
   float shapeRadius_[6] = {};           // bounding radius of each unit shape
   std::vector<Item> items_[6];
-  // Run-time meshes: one draw each (they are rare: a few sliced pieces), keyed by their address and
+  // Run-time meshes (a few sliced pieces, or many renderers sharing one), keyed by their address and
   // checked against the weak owner so a new mesh at a freed one's address is never mistaken for it.
   struct GeometryEntry {
     std::weak_ptr<const MeshGeometry> owner;
     GpuMesh gpu;
   };
   std::map<const MeshGeometry*, GeometryEntry> geometryMeshes_;
-  std::vector<std::pair<Item, GpuMesh*>> geometryItems_;
+  // The frame's renderers of run-time meshes, those of one mesh next to each other (in the order
+  // first seen) so that each mesh takes one instanced draw.
+  struct GeometryItem {
+    Item item;
+    const GpuMesh* mesh;
+    int group, order;
+  };
+  std::vector<GeometryItem> geometryItems_;
+  std::vector<const GpuMesh*> geometryGroups_;
+  StreamBuffer stream_;  // every instance, sprite and UI vertex of a frame
   std::vector<Instance> scratch_[kDetailLevels];
+  // A pass's instances, mesh after mesh, and its draws into them.
+  struct PassDraw {
+    const GpuMesh* mesh;
+    std::size_t first;
+    int count;
+  };
+  std::vector<Instance> passInstances_;
+  std::vector<PassDraw> passDraws_;
   Target screen_;        // render resolution, multisampled
   Target screenResolved_;  // only when the screen target is multisampled
   unsigned shadowFbo_ = 0, shadowTexture_ = 0;
@@ -146,11 +169,11 @@ class GlRenderer {
   bool shadowsOn_ = false;
   Projector* projector_ = nullptr;
   unsigned emptyVao_ = 0;
-  unsigned spriteVao_ = 0, spriteVbo_ = 0;
-  std::size_t spriteCapacity_ = 0;
+  unsigned spriteVao_ = 0;
   SpriteBatch sprites_;
   std::unique_ptr<UiPass> ui_;  // the UI's canvases
   std::map<const RenderTexture*, TextureTarget> textures_;
+  std::vector<Camera*> cameras_;  // this frame's, in depth order
   int drawCalls_ = 0, instancesDrawn_ = 0;
   double ownSeconds_ = 0;  // our side of the frame, without the driver's
   int windowWidth_ = 0, windowHeight_ = 0;

@@ -60,7 +60,7 @@ bool ShaderProgram::Build(const std::string& name, const char* vs, const char* f
 void ShaderProgram::Use() const { glUseProgram(program_); }
 
 int ShaderProgram::Uniform(const char* name) {
-  auto it = uniforms_.find(name);
+  auto it = uniforms_.find(std::string_view(name));
   if (it != uniforms_.end()) return it->second;
   const int loc = program_ ? glGetUniformLocation(program_, name) : -1;
   uniforms_.emplace(name, loc);

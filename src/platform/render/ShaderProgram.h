@@ -1,6 +1,8 @@
 #pragma once
 // A linked GLSL program and its uniform look-ups. GL context must be current.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace engine::render {
@@ -21,7 +23,12 @@ class ShaderProgram {
 
  private:
   unsigned program_ = 0;
-  std::unordered_map<std::string, int> uniforms_;
+  // Looked up by the caller's text without making a string of it (a long name would take the heap).
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> uniforms_;
 };
 
 }  // namespace engine::render

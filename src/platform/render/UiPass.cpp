@@ -43,17 +43,16 @@ void main() {
 }  // namespace
 
 UiPass::~UiPass() {
-  if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (atlas_) glDeleteTextures(1, &atlas_);
 }
 
-bool UiPass::Init() {
+bool UiPass::Init(StreamBuffer& stream) {
   if (!program_.Build("ui", kVertex, kFragment)) return false;
+  stream_ = &stream;
   glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, stream.buffer());
   const GLsizei stride = sizeof(UiVertex);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, position)));
@@ -101,14 +100,11 @@ void UiPass::UploadAtlas() {
 int UiPass::Draw(const ui::UiDrawList& list, const glm::mat4& viewProj) {
   if (list.vertices.empty() || !program_.valid()) return 0;
   UploadAtlas();
+  // At a whole number of vertices into the stream, so each batch's first vertex is shifted by as many.
+  const auto base = static_cast<GLint>(
+      stream_->Write(list.vertices.data(), list.vertices.size() * sizeof(UiVertex), sizeof(UiVertex)) /
+      sizeof(UiVertex));
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  const std::size_t bytes = list.vertices.size() * sizeof(UiVertex);
-  if (bytes > capacity_) {
-    capacity_ = bytes * 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.vertices.data());
   program_.Use();
   glUniformMatrix4fv(program_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
   glUniform1i(program_.Uniform("uTexture"), 0);
@@ -137,7 +133,7 @@ int UiPass::Draw(const ui::UiDrawList& list, const glm::mat4& viewProj) {
       glDisable(GL_SCISSOR_TEST);
     }
     glBindTexture(GL_TEXTURE_2D, texture);
-    glDrawArrays(GL_TRIANGLES, b.first, b.count);
+    glDrawArrays(GL_TRIANGLES, base + b.first, b.count);
     ++calls;
   }
   glDisable(GL_SCISSOR_TEST);

@@ -8,6 +8,7 @@
 
 #include "platform/camera.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/render/StreamBuffer.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace engine::render {
@@ -19,8 +20,9 @@ class UiPass {
   UiPass(const UiPass&) = delete;
   UiPass& operator=(const UiPass&) = delete;
 
-  // False (with the log's line) when the program does not build; the UI then draws nothing.
-  bool Init();
+  // False (with the log's line) when the program does not build; the UI then draws nothing. The
+  // vertices go into the renderer's stream, which outlives this pass.
+  bool Init(StreamBuffer& stream);
   // Lays the canvases out once for the frame, before any camera draws.
   void BeginFrame();
   // Draw calls made. The camera's target is bound.
@@ -33,8 +35,8 @@ class UiPass {
   int Draw(const ui::UiDrawList& list, const glm::mat4& viewProj);
 
   ShaderProgram program_;
-  unsigned vao_ = 0, vbo_ = 0, atlas_ = 0;
-  std::size_t capacity_ = 0;
+  StreamBuffer* stream_ = nullptr;
+  unsigned vao_ = 0, atlas_ = 0;
   std::uint64_t uploaded_ = 0;
   // Refilled every draw; kept for their storage.
   ui::UiDrawList list_;

@@ -177,4 +177,40 @@ TEST_F(RenderSmoke, TestSceneAssetLoadsCleanAndDraws) {
   EXPECT_GT(hero.b, hero.r + 50) << hero.r << "," << hero.g << "," << hero.b;
 }
 
+// More instances than the renderer's stream first holds, drawn in two passes over frames enough to fill it,
+// and run-time meshes shared by renderers: every object keeps its own place and colour.
+TEST_F(RenderSmoke, ManyInstancesAndSharedMeshesKeepTheirPlacesAndColours) {
+  engine::Camera* camera = BuildBoxScene();
+  camera->node()->SetLocalPosition({0, 20, -20});
+  camera->node()->SetLocalEulerAngles({45, 0, 0});
+  // A checkerboard of small boxes, red and blue, standing on the ground in front of the red box.
+  constexpr int kSide = 24;
+  auto colour = [](int x, int z) { return (x + z) % 2 ? glm::vec4(0.9f, 0.1f, 0.1f, 1) : glm::vec4(0.1f, 0.1f, 0.9f, 1); };
+  auto place = [](int x, int z) { return glm::vec3(-4.0f + x * (8.0f / kSide), 0.1f, -4.0f + z * (8.0f / kSide)); };
+  for (int x = 0; x < kSide; ++x)
+    for (int z = 0; z < kSide; ++z) Shape("Small", engine::PrimitiveType::Box, place(x, z), glm::vec3(0.25f), colour(x, z));
+  // Two renderers of one run-time mesh, in different colours, on either side.
+  auto shared = std::make_shared<engine::MeshGeometry>(engine::PrimitiveGeometry(engine::PrimitiveType::Box));
+  const glm::vec3 sides[2] = {{-2.5f, 0.5f, -5.5f}, {2.5f, 0.5f, -5.5f}};
+  const glm::vec4 tints[2] = {{0.1f, 0.9f, 0.1f, 1}, {0.9f, 0.9f, 0.1f, 1}};
+  for (int i = 0; i < 2; ++i) {
+    engine::Node* n = Shape("Piece", engine::PrimitiveType::Box, sides[i], glm::vec3(1), tints[i]);
+    n->GetComponent<engine::MeshRenderer>()->geometry = shared;
+  }
+  for (int frame = 0; frame < 5; ++frame) {
+    Draw();
+    for (const auto [x, z] : {std::pair{0, 0}, std::pair{kSide - 1, 0}, std::pair{0, kSide - 1},
+                              std::pair{kSide - 1, kSide - 1}, std::pair{kSide / 2, kSide / 3}}) {
+      const Rgb got = AtWorld(*camera, place(x, z) + glm::vec3(0, 0.125f, 0));
+      const bool red = (x + z) % 2;
+      EXPECT_GT(red ? got.r : got.b, (red ? got.b : got.r) + 60)
+          << "box " << x << "," << z << " in frame " << frame << ": " << got.r << "," << got.g << "," << got.b;
+    }
+    const Rgb green = AtWorld(*camera, sides[0] + glm::vec3(0, 0.5f, 0));
+    const Rgb yellow = AtWorld(*camera, sides[1] + glm::vec3(0, 0.5f, 0));
+    EXPECT_GT(green.g, green.r + 60) << green.r << "," << green.g << "," << green.b;
+    EXPECT_GT(yellow.r + yellow.g, 4 * yellow.b + 100) << yellow.r << "," << yellow.g << "," << yellow.b;
+  }
+}
+
 }  // namespace
