@@ -46,6 +46,9 @@ class Collider;  // physics.h
 class TransformWatcher {
  public:
   virtual void NodeMoved(Node& node) = 0;
+  // The scene is being destroyed (its nodes go next, each telling nothing more): the watcher must not
+  // look at it again.
+  virtual void SceneGone() = 0;
 
  protected:
   ~TransformWatcher() = default;

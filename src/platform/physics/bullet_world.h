@@ -63,6 +63,8 @@ struct PhysicsWorld::Impl : TransformWatcher {
   ~Impl();
 
   void NodeMoved(Node& node) override;
+  void SceneGone() override { sceneGone = true; }
+  bool sceneGone = false;  // its scene was destroyed first (its colliders have left already)
   ColliderEntry* Find(const Collider& c) const;
   void Sync(ColliderEntry& e);
   bool Overlapping(btBroadphasePair& pair);

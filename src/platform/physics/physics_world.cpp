@@ -183,9 +183,11 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique
 
 PhysicsWorld::~PhysicsWorld() {
   if (loop_) loop_->RemovePhaseHook(hook_);
-  if (scene_.transformWatcher() == impl_.get()) scene_.SetTransformWatcher(nullptr);
-  for (auto& e : impl_->entries) e->collider->node()->WatchTransform(false);
-  for (Node* node : impl_->movedNodes) node->TransformSeen();
+  if (!impl_->sceneGone) {
+    if (scene_.transformWatcher() == impl_.get()) scene_.SetTransformWatcher(nullptr);
+    for (auto& e : impl_->entries) e->collider->node()->WatchTransform(false);
+    for (Node* node : impl_->movedNodes) node->TransformSeen();
+  }
   UnregisterWorld(*this);
 }
 

@@ -57,6 +57,7 @@ std::vector<Scene*>& SceneStack() {
 Scene::Scene() { SceneStack().push_back(this); }
 
 Scene::~Scene() {
+  if (transformWatcher_) transformWatcher_->SceneGone();
   // Unwind like a destruction of every root, so components see OnDisable/OnDestroy.
   for (auto& r : roots_) DestroyNow(r.get());
   roots_.clear();

@@ -144,3 +144,14 @@ TEST(PhysicsWorldTest, TakesTheCollidersThatExistedBeforeIt) {
 }
 
 }  // namespace
+
+// The game lets go of its scene before its physics world; the world must not look back at it.
+TEST(PhysicsWorldLifetime, AWorldMayOutliveItsScene) {
+  auto scene = std::make_unique<engine::Scene>();
+  engine::PhysicsWorld world(*scene);
+  engine::Node* n = scene->CreateNode("box");
+  n->AddComponent<BoxCollider>();
+  n->SetPosition({0, 0, 5});  // told moved, not yet synced
+  scene.reset();
+  EXPECT_EQ(world.colliderCount(), 0u);
+}
