@@ -54,6 +54,7 @@ void BM_AutoplayHalfHour(benchmark::State& state) {
     long overOneMs = 0;
     std::string slowAt;  // game seconds of the frames over a millisecond of CPU, for finding them
     const long before = bench::Allocations();
+    bench::StartAllocationTrace();
     for (long i = 0; i < frames; ++i) {
       const auto start = std::chrono::steady_clock::now();
       const double cpuStart = ThreadCpuMicroseconds();
@@ -67,6 +68,7 @@ void BM_AutoplayHalfHour(benchmark::State& state) {
         if (overOneMs <= 10) slowAt += (slowAt.empty() ? "over 1 ms at t=" : ",") + std::to_string(std::lround(engine::Time::time()));
       }
     }
+    bench::PrintAllocationTrace(frames);
     state.counters["frames"] = double(frames);
     state.counters["max_us"] = slowest;
     state.counters["max_cpu_us"] = slowestCpu;

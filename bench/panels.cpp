@@ -1,6 +1,7 @@
 // What the house panels and list views cost: re-binding the employ house's rows when its panel is
 // shown, a frame with the panel open, switching the tool shop's previewed tool (a worker body back to
-// its pool and another out), and a scroll step of a long virtualised list.
+// its pool and another out), a scroll step of a long virtualised list, and asking whether the pointer
+// is over the UI.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,8 +13,10 @@
 #include "core/SingletonRegistry.h"
 #include "model/world/WorldManager.h"
 #include "platform/headless.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/ui.h"
 #include "support/allocation_counter.h"
 #include "support/bench_assets.h"
 #include "ui/form/UI.h"
@@ -74,6 +77,31 @@ void BM_FrameWithoutPanel(benchmark::State& state) {
   for (auto _ : state) town.Frame();
 }
 BENCHMARK(BM_FrameWithoutPanel)->Unit(benchmark::kMicrosecond);
+
+// Input code asks this every frame a finger holds the joystick: a point on the town, and one on a
+// HUD button.
+void BM_PointerOverUI(benchmark::State& state) {
+  BootedTown town;
+  engine::EventSystem* events = engine::EventSystem::current();
+  if (!events) {
+    state.SkipWithError("no event system in the town");
+    return;
+  }
+  const glm::vec2 points[2] = {{375.0f, 700.0f}, {60.0f, 60.0f}};
+  for (const glm::vec2 p : points) {
+    engine::Input::InjectMousePosition(p);
+    events->IsPointerOverUI();
+  }
+  const long before = bench::Allocations();
+  int i = 0;
+  for (auto _ : state) {
+    engine::Input::InjectMousePosition(points[i++ & 1]);
+    benchmark::DoNotOptimize(events->IsPointerOverUI());
+  }
+  state.counters["allocs/ask"] =
+      benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_PointerOverUI)->Unit(benchmark::kMicrosecond);
 
 void BM_ToolShopSwitchesTool(benchmark::State& state) {
   BootedTown town;

@@ -76,8 +76,16 @@ void TownFrame(benchmark::State& state, bool drawn, const char* panel = nullptr)
       worker->UnlockWork(true);
       worker->LoadComponent(std::string());
     }
-    // Out at work, the levels stocked, the first paths walked.
-    for (int i = 0; i < 600; ++i) game.loop().Step(dt);
+    // Out at work, the levels stocked, and every rubbish pool at the size it keeps: a kind's pool
+    // grows by a clone whenever that kind's count on the ground reaches a new high, which levels off
+    // after some ten game minutes. Headless, so that a drawn case warms up as fast; then a few drawn
+    // frames fill the renderer's buffers.
+    if (drawn) game.loop().SetBackend(&backend);
+    for (int i = 0; i < 40000; ++i) game.loop().Step(dt);
+    if (drawn) {
+      game.loop().SetBackend(window.get());
+      for (int i = 0; i < 120; ++i) game.loop().Step(dt);
+    }
     if (panel) {
       UI::Instance()->ShowForm(panel, {});
       for (int i = 0; i < 120; ++i) game.loop().Step(dt);  // opened, its animation over

@@ -130,7 +130,11 @@ BootSteps MakeBootSteps() {
            LogClass::ErrLog("no floating text template (General.LbText); the cans show no texts", "NodePoolManager");
            return;
          }
-         if (NodePoolManager* pools = NodePoolManager::Instance()) pools->AddNodePool(PoolType::TextAnimation, label);
+         // A can raises a text at most every 0.3 s and each shows for about 1.2 s: twelve cover the
+         // cans of three worlds at their busiest, made now rather than in the first minutes of play.
+         constexpr std::size_t kFloatingTexts = 12;
+         if (NodePoolManager* pools = NodePoolManager::Instance())
+           if (PoolComponent* texts = pools->AddNodePool(PoolType::TextAnimation, label)) texts->Prewarm(kFloatingTexts);
        }},
       {"NodePoolManager.AddNodePool(AppleEffect)", [] {
          const GameGeneral* general = ConfigManager::GetConfig<GameGeneral>();

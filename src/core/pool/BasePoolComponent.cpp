@@ -62,6 +62,16 @@ engine::Node* BasePoolComponent::GetNode(engine::Node* parentTransform) {
   return clone;
 }
 
+void BasePoolComponent::Prewarm(std::size_t count) {
+  if (!CheckConfig()) return;
+  while (PoolList.size() + GetList.size() < count) {
+    engine::Node* clone = node()->scene()->Instantiate(*copyTemplate_.Get(), node(), false);
+    if (!clone) return;
+    clone->SetActive(false);
+    PoolList.emplace_back(clone);
+  }
+}
+
 bool BasePoolComponent::Remove(std::vector<engine::Weak<engine::Node>>& list, const engine::Node* obj) {
   for (auto it = list.begin(); it != list.end(); ++it)
     if (it->Get() == obj) {

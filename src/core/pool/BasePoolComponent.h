@@ -38,6 +38,10 @@ class BasePoolComponent : public BaseMonBehaviour {
     return n ? n->GetComponent<T>() : nullptr;
   }
   void RecycleNode(engine::Node* obj);
+  // Makes clones until `count` are waiting or handed out, inactive under the pool like clones taken
+  // back: a pool whose working size is known grows while the game loads, not in its first busy
+  // seconds of play.
+  void Prewarm(std::size_t count);
   // Takes back every handed-out clone, the most recently handed out first.
   void RecycleAllNode();
 

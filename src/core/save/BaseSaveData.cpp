@@ -8,3 +8,9 @@ BaseSaveData::~BaseSaveData() {
   // After a test reset of the singletons the registry may be gone (or be a new one that never knew us).
   if (LocalSave::HasInstance()) LocalSave::Instance().Unregister(this);
 }
+
+void BaseSaveData::MarkNeedSave() {
+  if (isNeedSave) return;
+  isNeedSave = true;
+  if (LocalSave::HasInstance()) LocalSave::Instance().NoteDirty(this);
+}

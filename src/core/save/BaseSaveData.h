@@ -2,6 +2,8 @@
 // The root of the persistent values: every one registers with LocalSave when it is constructed and is
 // flushed by it once per frame. A value leaves the registry when it is destroyed (the game keeps its
 // values for the life of the process; tests and tools do not), so the registry never dangles.
+#include <cstddef>
+
 #include "core/LogClass.h"
 
 class BaseSaveData : public LogClass {
@@ -23,5 +25,13 @@ class BaseSaveData : public LogClass {
 
  protected:
   BaseSaveData();
+  // Marks the value for the end-of-frame flush; the registry keeps a list of what is marked, so that
+  // a frame in which nothing changed looks at no value.
+  void MarkNeedSave();
   bool isNeedSave = false;
+
+ private:
+  friend class LocalSave;
+  unsigned long registrySerial_ = 0;  // which registry knows this value
+  std::size_t registryOrder_ = 0;     // its place in that registry
 };

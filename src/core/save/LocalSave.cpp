@@ -25,9 +25,26 @@ void LocalSave::SetBool(std::string_view key, bool value) { PrefsStore::Instance
 void LocalSave::DeleteAll() { PrefsStore::Instance().DeleteAll(); }
 std::string LocalSave::TakeWriteTrouble() { return PrefsStore::Instance().TakeWriteTrouble(); }
 
+void LocalSave::Register(BaseSaveData* value) {
+  value->registrySerial_ = serial_;
+  value->registryOrder_ = nextOrder_++;
+  list_.push_back(value);
+}
+
+void LocalSave::NoteDirty(BaseSaveData* value) {
+  // A value made before a test reset of the singletons belongs to no registry alive: it is not ours.
+  if (value->registrySerial_ == serial_) dirty_.push_back(value);
+}
+
 void LocalSave::OnUpdate() {
-  // By index: a value's write never adds or removes values, but the count is read each step anyway.
-  for (std::size_t i = 0; i < list_.size(); ++i) list_[i]->OnUpdate();
+  if (dirty_.empty()) return;
+  flushing_.swap(dirty_);
+  // In registry order, as a walk over every value would write them; a handful, so sorted by insertion.
+  for (std::size_t i = 1; i < flushing_.size(); ++i)
+    for (std::size_t j = i; j > 0 && flushing_[j]->registryOrder_ < flushing_[j - 1]->registryOrder_; --j)
+      std::swap(flushing_[j], flushing_[j - 1]);
+  for (std::size_t i = 0; i < flushing_.size(); ++i) flushing_[i]->OnUpdate();
+  flushing_.clear();
 }
 
 void LocalSave::ResetAllData() {
@@ -39,4 +56,8 @@ void LocalSave::Unregister(BaseSaveData* value) {
   // Values usually die in the reverse order of their birth: search from the back.
   auto it = std::find(list_.rbegin(), list_.rend(), value);
   if (it != list_.rend()) list_.erase(std::next(it).base());
+  if (value->IsNeedSave()) {
+    std::erase(dirty_, value);
+    std::erase(flushing_, value);
+  }
 }

@@ -40,8 +40,13 @@ class LocalSave : public Singleton<LocalSave> {
 
  private:
   friend class BaseSaveData;
-  void Register(BaseSaveData* value) { list_.push_back(value); }
+  void Register(BaseSaveData* value);
   void Unregister(BaseSaveData* value);
+  void NoteDirty(BaseSaveData* value);
 
+  static inline unsigned long nextSerial_ = 1;
+  const unsigned long serial_ = nextSerial_++;
+  std::size_t nextOrder_ = 0;
   std::vector<BaseSaveData*> list_;
+  std::vector<BaseSaveData*> dirty_, flushing_;  // marked since the last flush; keep their capacity
 };

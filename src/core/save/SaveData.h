@@ -25,7 +25,7 @@ class SaveData : public BaseSaveData {
   void SetValue(T value) {
     if (IsSame(data, value)) return;
     data = std::move(value);
-    isNeedSave = true;
+    MarkNeedSave();
     if (changeEvent == EventEnum::None) return;
     // Listeners get this change's value even if one of them sets the value again while it runs.
     const T changed = data;
@@ -34,7 +34,7 @@ class SaveData : public BaseSaveData {
 
   // Writes the value as it stands at the end of the frame, changed or not: a default worked out at
   // construction (a target from the income of that moment) is then the one the next start reads.
-  void Keep() { isNeedSave = true; }
+  void Keep() { MarkNeedSave(); }
 
   void OnUpdate() override {
     if (!isNeedSave) return;
@@ -54,7 +54,7 @@ class SaveData : public BaseSaveData {
     const T used = data > max ? max : min;
     ErrLog(TextFormat::Format("saved value {0} is out of range ({1} to {2}); using {3}", data, min, max, used));
     data = used;
-    isNeedSave = true;
+    MarkNeedSave();
     return false;
   }
 

@@ -68,6 +68,18 @@ bool RoutineRunner::Resume(Entry& e) {
 std::size_t RoutineRunner::NameIndex(std::string_view name) {
   for (std::size_t i = 0; i < names_.size(); ++i)
     if (names_[i] == name) return i;
+  // Names made up on the fly (with an id in them) must not pile up: past a few dozen, a name no
+  // running routine carries makes room.
+  constexpr std::size_t kKeptNames = 64;
+  if (names_.size() >= kKeptNames)
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+      bool used = false;
+      for (const Entry& e : routines_) used = used || (e.handle && e.name == i);
+      if (!used) {
+        names_[i].assign(name);
+        return i;
+      }
+    }
   names_.emplace_back(name);
   return names_.size() - 1;
 }

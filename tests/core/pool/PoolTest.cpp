@@ -77,6 +77,23 @@ TEST_F(PoolTest, ReusesTheSameObjectFirstInFirstOut) {
   EXPECT_EQ(pool->node()->childCount(), 0u);  // nothing new was cloned
 }
 
+TEST_F(PoolTest, PrewarmedClonesWaitInactiveAndAreHandedOutFirst) {
+  BasePoolComponent* pool = BasePoolComponent::Init(templ.get(), nullptr, nullptr);
+  pool->Prewarm(3);
+  Node* taken = pool->GetNode(nullptr);
+  pool->Prewarm(3);  // counts the handed-out clone too
+  EXPECT_EQ(pool->PoolCount(), 2u);
+  for (std::size_t i = 0; i < pool->PoolCount(); ++i) {
+    EXPECT_FALSE(pool->PoolAt(i)->activeSelf());
+    EXPECT_EQ(pool->PoolAt(i)->parent(), pool->node());
+  }
+  pool->GetNode(nullptr);
+  pool->GetNode(nullptr);
+  EXPECT_TRUE(taken->activeSelf());
+  EXPECT_EQ(pool->node()->childCount(), 0u);  // all three were made ahead; nothing more was cloned
+  EXPECT_EQ(pool->GetCount(), 3u);
+}
+
 TEST_F(PoolTest, RecycleAllTakesBackTheLastFirst) {
   BasePoolComponent* pool = BasePoolComponent::Init(templ.get(), nullptr, nullptr);
   for (const char* name : {"1", "2", "3"}) pool->GetNode(nullptr)->SetName(name);

@@ -207,6 +207,26 @@ TEST_F(SceneTest, RoutinesWaitFramesAndGameSeconds) {
   EXPECT_EQ(loop.routines().Count(), 0u);
 }
 
+TEST_F(SceneTest, RoutinesStopByTheirOwnNameAfterManyOthersCameAndWent) {
+  auto forever = []() -> Routine {
+    for (;;) co_await NextFrame{};
+  };
+  RoutineRunner& runner = loop.routines();
+  runner.Start(forever(), "keep");
+  // Names that come and go, far more than are kept: the room they leave must not be taken from a
+  // name still running.
+  for (int i = 0; i < 300; ++i) {
+    RoutineId id = runner.Start(forever(), "once " + std::to_string(i));
+    loop.Step(1.0 / 60);
+    EXPECT_TRUE(runner.Stop(id));
+  }
+  loop.Step(1.0 / 60);
+  runner.Start(forever(), "late");
+  EXPECT_EQ(runner.StopByName("once 299"), 0);
+  EXPECT_EQ(runner.StopByName("keep"), 1);
+  EXPECT_EQ(runner.StopByName("late"), 1);
+}
+
 TEST_F(SceneTest, FrameDeltaIsCappedAndScaled) {
   loop.Step(5.0);
   EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), float(FrameLoop::kMaxFrameDelta));
