@@ -3,8 +3,8 @@
 // walking along planned corners, path planning whenever a target changes, contacts and labels.
 // Headless, and drawn into a hidden 750 x 1334 window, also with a panel open. Each case reports the
 // heap allocations of a steady frame (allocs/frame, the target is none; a drawn case shows the GL
-// driver's own apart, as driver_allocs/frame) and its slowest frame (max_us). TIDY_TRACE_ALLOCS=1
-// prints where they come from.
+// driver's own apart, as driver_allocs/frame, next to the draws and instances they follow) and its
+// slowest frame (max_us). TIDY_TRACE_ALLOCS=1 prints where the game's come from, =driver the driver's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
