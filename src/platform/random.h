@@ -10,6 +10,7 @@
 // Frame thread only.
 //
 // Implemented in platform/random/Random.cpp.
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -27,6 +28,11 @@ class Random {
   static float Value();
   // The raw 64-bit output, for code that needs its own mapping.
   static std::uint64_t Next();
+
+  // How many of `draws` uniform picks among `choices` one choice gets, at most, but for a chance of
+  // one in a billion. For room kept ahead of a random count (a pool per kind of piece), so play at a
+  // steady count never has to grow it. 0 without choices.
+  static std::size_t ShareBound(std::size_t draws, std::size_t choices);
 };
 
 }  // namespace engine

@@ -216,6 +216,8 @@ class Node {
   Node* parent() const { return parent_; }
   std::size_t childCount() const { return children_.size(); }
   Node* child(std::size_t index) const { return children_[index].get(); }
+  // Room for `count` children, for a node whose children come and go in play.
+  void ReserveChildren(std::size_t count) { children_.reserve(count); }
   int GetSiblingIndex() const;
   // Clamped to the list; a node outside any scene and without parent stays where it is.
   void SetSiblingIndex(int index);

@@ -62,14 +62,22 @@ engine::Node* BasePoolComponent::GetNode(engine::Node* parentTransform) {
   return clone;
 }
 
-void BasePoolComponent::Prewarm(std::size_t count) {
-  if (!CheckConfig()) return;
-  while (PoolList.size() + GetList.size() < count) {
+std::size_t BasePoolComponent::Prewarm(std::size_t count, std::size_t mostClones) {
+  if (!CheckConfig() || PoolList.size() + GetList.size() >= count) return 0;
+  // Either list may come to hold every clone, and so may the pool's own node and the default parent.
+  PoolList.reserve(count);
+  GetList.reserve(count);
+  node()->ReserveChildren(count);
+  if (engine::Node* parent = defaultParent_.Get()) parent->ReserveChildren(parent->childCount() + count);
+  std::size_t made = 0;
+  while (made < mostClones && PoolList.size() + GetList.size() < count) {
     engine::Node* clone = node()->scene()->Instantiate(*copyTemplate_.Get(), node(), false);
-    if (!clone) return;
+    if (!clone) break;
     clone->SetActive(false);
     PoolList.emplace_back(clone);
+    ++made;
   }
+  return made;
 }
 
 bool BasePoolComponent::Remove(std::vector<engine::Weak<engine::Node>>& list, const engine::Node* obj) {

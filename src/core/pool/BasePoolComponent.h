@@ -8,6 +8,7 @@
 //   engine::Node* coin = pool->GetNode(nullptr);   // under hudNode
 //   pool->RecycleNode(coin);
 #include <glm/glm.hpp>
+#include <cstdint>
 #include <vector>
 
 #include "core/component/BaseMonBehaviour.h"
@@ -40,8 +41,9 @@ class BasePoolComponent : public BaseMonBehaviour {
   void RecycleNode(engine::Node* obj);
   // Makes clones until `count` are waiting or handed out, inactive under the pool like clones taken
   // back: a pool whose working size is known grows while the game loads, not in its first busy
-  // seconds of play.
-  void Prewarm(std::size_t count);
+  // seconds of play. At most `mostClones` this call (a pool grown ahead in play spreads the work over
+  // frames); returns how many it made.
+  std::size_t Prewarm(std::size_t count, std::size_t mostClones = SIZE_MAX);
   // Takes back every handed-out clone, the most recently handed out first.
   void RecycleAllNode();
 

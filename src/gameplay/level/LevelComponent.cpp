@@ -78,6 +78,10 @@ void LevelComponent::RefreshRubbishWalkList() {
   for (WalkGroundComponent* patch : walkGroundComponents)
     if (patch->node()->activeInHierarchy() && patch->CanCreateRubbish && IsPatchUnlocked(*patch))
       walkGroundList.push_back(patch);
+  // Pieces lie as children of their patch. Spawning is even, but collecting is not (the hero clears
+  // the ground around him), so any patch may come to hold all of them.
+  for (WalkGroundComponent* patch : walkGroundList)
+    patch->node()->ReserveChildren(patch->node()->childCount() + static_cast<std::size_t>(RUBBISHCOUNT));
 }
 
 void LevelComponent::Update() {

@@ -43,7 +43,23 @@ RubbishComponent* RubbishConfig::GetRandomNode(engine::Node* parent) {
     reportedNoPool = true;
     return nullptr;
   }
-  return GetNode(poolKeys[engine::Random::Range(0, static_cast<int>(poolKeys.size()))], parent);
+  RubbishComponent* piece = GetNode(poolKeys[engine::Random::Range(0, static_cast<int>(poolKeys.size()))], parent);
+  ReserveAhead();
+  return piece;
+}
+
+void RubbishConfig::ReserveAhead() {
+  std::size_t inPlay = 0;
+  for (const auto& [id, pool] : poolDict)
+    if (const BasePoolComponent* p = pool.Get()) inPlay += p->GetCount();
+  if (inPlay > reservedFor) {
+    reservedFor = (inPlay / kReserveStep + 1) * kReserveStep;
+    reservePerKind = engine::Random::ShareBound(reservedFor, poolKeys.size());
+  }
+  // A few clones a piece, so that the pools grow over the frames of a step rather than all in one.
+  std::size_t budget = kClonesPerPiece;
+  for (const auto& [id, pool] : poolDict)
+    if (BasePoolComponent* p = pool.Get(); p && budget > 0) budget -= p->Prewarm(reservePerKind, budget);
 }
 
 RubbishComponent* RubbishConfig::GetNode(int ID, engine::Node* parent) {

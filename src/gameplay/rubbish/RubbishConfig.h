@@ -26,7 +26,9 @@ class RubbishConfig : public BaseConfigurationTable<RubbishConfigInfo> {
 
   // Once at boot, before the scene model is loaded.
   void InitPool();
-  // A piece of a kind drawn uniformly among the pooled IDs; nullptr without any pool.
+  // A piece of a kind drawn uniformly among the pooled IDs; nullptr without any pool. Every kind's
+  // pool is kept ahead of the pieces in play (see ReserveAhead), so play at a steady count of pieces
+  // hands out waiting clones only.
   RubbishComponent* GetRandomNode(engine::Node* parent);
   // A piece of that kind under `parent`; nullptr (with the error line "not find ID:{ID}  Pool")
   // without a pool.
@@ -39,10 +41,23 @@ class RubbishConfig : public BaseConfigurationTable<RubbishConfigInfo> {
   // The pooled IDs in the order they were first pooled.
   const std::vector<int>& PoolKeys() const { return poolKeys; }
 
+  // The count of pieces in play the pools are kept ahead of: they are topped up in steps of this
+  // many pieces.
+  static constexpr std::size_t kReserveStep = 50;
+  // Clones made ahead at most for each piece handed out: at four a piece, a step's top-up is done
+  // some twenty to forty pieces after the step is passed, before the next step's pieces are out.
+  static constexpr std::size_t kClonesPerPiece = 4;
+
  private:
   BasePoolComponent* FindPool(int id) const;
+  // Once the pieces in play pass a step, the reserve is that of the next step, and every pool is
+  // topped up to it, a few clones at a time. Each kind's count is a random walk; without room ahead its pool would clone whenever that
+  // count reached a new high, which keeps happening, ever more rarely, for as long as the game runs.
+  void ReserveAhead();
 
   std::vector<int> poolKeys;
+  std::size_t reservedFor = 0;     // pieces in play the pools are being made ready for
+  std::size_t reservePerKind = 0;  // clones each pool is topped up to
   bool reportedNoPool = false;
 };
 

@@ -61,4 +61,24 @@ float Random::Range(float min, float maxInclusive) {
   return std::clamp(v, lo, hi);
 }
 
+std::size_t Random::ShareBound(std::size_t draws, std::size_t choices) {
+  if (choices == 0) return 0;
+  if (choices == 1) return draws;
+  // The binomial distribution itself, term by term in logarithms (the first terms of a long draw
+  // are below what a double holds): a normal estimate falls short for small shares, whose tails
+  // are heavier.
+  constexpr double kChance = 1e-9;
+  const double p = 1.0 / static_cast<double>(choices);
+  const double n = static_cast<double>(draws);
+  double logTerm = n * std::log1p(-p);  // P(0)
+  double below = 0;                     // P(X <= k)
+  for (std::size_t k = 0; k < draws; ++k) {
+    below += std::exp(logTerm);
+    if (1.0 - below < kChance) return k;
+    const double kd = static_cast<double>(k);
+    logTerm += std::log((n - kd) / (kd + 1.0)) + std::log(p / (1.0 - p));
+  }
+  return draws;
+}
+
 }  // namespace engine

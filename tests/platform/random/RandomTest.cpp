@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -67,6 +69,31 @@ TEST(RandomTest, RealRangesIncludeBothEnds) {
     const float u = Random::Value();
     ASSERT_GE(u, 0.f);
     ASSERT_LE(u, 1.f);
+  }
+}
+
+// Room kept for a random count must hold it in long play, without being absurdly generous.
+TEST(RandomTest, AShareBoundHoldsWhatUniformDrawsGiveOneChoice) {
+  EXPECT_EQ(Random::ShareBound(7, 0), 0u);
+  EXPECT_EQ(Random::ShareBound(0, 6), 0u);
+  EXPECT_EQ(Random::ShareBound(100, 1), 100u);
+  EXPECT_EQ(Random::ShareBound(3, 2), 3u);  // no bound below certainty is left to give
+
+  struct Case {
+    std::size_t draws, choices;
+  };
+  Random::Seed(5);
+  for (const Case c : {Case{400, 6}, Case{100, 40}, Case{30, 3}}) {
+    const std::size_t bound = Random::ShareBound(c.draws, c.choices);
+    std::size_t most = 0;
+    for (int round = 0; round < 5000; ++round) {
+      std::vector<std::size_t> counts(c.choices, 0);
+      for (std::size_t d = 0; d < c.draws; ++d) ++counts[Random::Range(0, static_cast<int>(c.choices))];
+      for (std::size_t n : counts) most = std::max(most, n);
+    }
+    const double share = double(c.draws) / double(c.choices);
+    EXPECT_LE(most, bound) << c.draws << " among " << c.choices;
+    EXPECT_LT(double(bound), share + 8.0 * std::sqrt(share) + 6.0) << c.draws << " among " << c.choices;
   }
 }
 
