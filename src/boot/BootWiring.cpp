@@ -130,9 +130,10 @@ BootSteps MakeBootSteps() {
            LogClass::ErrLog("no floating text template (General.LbText); the cans show no texts", "NodePoolManager");
            return;
          }
-         // A can raises a text at most every 0.3 s and each shows for about 1.2 s: twelve cover the
-         // cans of three worlds at their busiest, made now rather than in the first minutes of play.
-         constexpr std::size_t kFloatingTexts = 12;
+         // A can raises a text at most every 0.3 s and each shows for about 1.2 s, so up to five of
+         // a can's texts are up at once (a new one rises as the oldest fades): sixteen cover the cans
+         // of three worlds at their busiest, made now rather than in the first minutes of play.
+         constexpr std::size_t kFloatingTexts = 16;
          if (NodePoolManager* pools = NodePoolManager::Instance())
            if (PoolComponent* texts = pools->AddNodePool(PoolType::TextAnimation, label)) texts->Prewarm(kFloatingTexts);
        }},

@@ -65,9 +65,13 @@ class AudioDevice {
   virtual bool IsSilent() const = 0;
 };
 
-// The headless device: plays nothing and remembers what it was asked to play.
+// The headless device: plays nothing and remembers what it was asked to play, the latest
+// kPlaysKept starts (a bot's hours of headless play must not grow the record without end).
 class SilentAudioDevice : public AudioDevice {
  public:
+  static constexpr std::size_t kPlaysKept = 4096;
+  SilentAudioDevice() { plays_.reserve(kPlaysKept); }
+
   struct PlayRecord {
     std::string clip;  // the clip's resource path
     float volume;

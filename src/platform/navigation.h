@@ -42,6 +42,9 @@ TIDY_ENUM_NAMES(NavMeshArea, Walkable, NotWalkable, Ignore)
 
 class NavMeshPath {
  public:
+  // The most corners a plan has. Paths keep room for them, so planning anew in play never grows one.
+  static constexpr std::size_t kMaxCorners = 256;
+
   // From the start (the agent's own position) to the end of the path, which for a partial path is
   // the reachable point nearest the destination.
   std::vector<glm::vec3> corners;

@@ -6,13 +6,21 @@
 #include "platform/ui.h"
 
 void LanguageComponent::OnEnable() {
-  // Every label on the node: a plain one and a rich one may sit side by side.
-  const auto labels = node()->GetComponents<engine::Text>();
-  if (labels.empty()) return;
-  const LanguageConfig* texts = ConfigManager::GetConfig<LanguageConfig>();
-  // Without the table the key stands in, as it does for a key the table lacks.
-  const std::string content = texts ? texts->GetStringContent(key) : key;
-  for (engine::Text* label : labels) label->SetText(content);
+  // Every label on the node: a plain one and a rich one may sit side by side. A panel shown again
+  // mostly finds its captions as they were, and copies nothing.
+  std::string_view content;
+  bool looked = false;
+  for (const auto& component : node()->components()) {
+    auto* label = engine::ComponentAs<engine::Text>(component.get());
+    if (!label || label->IsDestroyPending()) continue;
+    if (!looked) {
+      const LanguageConfig* texts = ConfigManager::GetConfig<LanguageConfig>();
+      // Without the table the key stands in, as it does for a key the table lacks.
+      content = texts ? texts->Content(key) : std::string_view(key);
+      looked = true;
+    }
+    if (label->text() != content) label->SetText(std::string(content));
+  }
 }
 
 TIDY_REGISTER_COMPONENT(LanguageComponent)

@@ -6,10 +6,10 @@
 
 LanguageConfig::~LanguageConfig() = default;
 
-std::string LanguageConfig::GetStringContent(std::string_view key) const {
+std::string_view LanguageConfig::Content(std::string_view key) const {
   if (const LanguageConfigInfo* row = GetConfigInfoByKey(key)) return row->en;
   engine::log::Warning("not fin key:" + std::string(key));
-  return std::string(key);
+  return key;
 }
 
 std::string LanguageConfig::GetStringContent(std::string_view key, std::span<const std::string> args) const {

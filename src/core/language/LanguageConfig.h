@@ -15,7 +15,9 @@ class LanguageConfig : public BaseStrConfigurationTable<LanguageConfigInfo> {
   ~LanguageConfig() override;
 
   // The English text; a key without a row is logged and shown as the key itself.
-  std::string GetStringContent(std::string_view key) const;
+  std::string GetStringContent(std::string_view key) const { return std::string(Content(key)); }
+  // The same, as the table keeps it (or `key` itself): for a caller that compares before it copies.
+  std::string_view Content(std::string_view key) const;
   // The text used as a composite format: args fill {0}, {1}, ...
   std::string GetStringContent(std::string_view key, std::span<const std::string> args) const;
   std::string GetStringContent(std::string_view key, std::initializer_list<std::string> args) const {

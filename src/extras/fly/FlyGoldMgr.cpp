@@ -32,9 +32,9 @@ bool FlyGoldMgr::IsItemMax() const {
   return !compound || compound->IsIteMax();
 }
 
-std::vector<FlyRewardType> FlyGoldMgr::Candidates() const {
+const std::vector<FlyRewardType>& FlyGoldMgr::Candidates() const {
   Buff::BuffManager& buffs = Buff::BuffManager::Instance();
-  std::vector<FlyRewardType> candidates;
+  candidates.clear();
   for (FlyRewardType type : typeList) {
     // A buff that already runs would only be extended; the draw offers something new instead. The
     // unregistered AutoCollect answers "not active" and stays, as the world lists it.
@@ -51,13 +51,13 @@ void FlyGoldMgr::OnUpdate() {
   currentTime += engine::Time::deltaTime();
   if (currentTime < FLYITEMTIME) return;
   currentTime = 0;
-  const std::vector<FlyRewardType> candidates = Candidates();
-  if (candidates.empty()) {
+  const std::vector<FlyRewardType>& drawn = Candidates();
+  if (drawn.empty()) {
     // Only a list without Coin can run dry; the next countdown tries again.
     WarnLog("no flying reward kind can be offered now");
     return;
   }
-  StartOffer(candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))]);
+  StartOffer(drawn[engine::Random::Range(0, static_cast<int>(drawn.size()))]);
 }
 
 void FlyGoldMgr::SetFlyInfo(FlyRewardType type) {
@@ -81,7 +81,8 @@ void FlyGoldMgr::StartOffer(FlyRewardType type) {
     // A broken production figure must not reach the wallet.
     if (!std::isfinite(reward) || reward < 0) reward = 0;
   }
-  Log("offer " + std::string(engine::EnumName(type)));
+  offerLine.assign("offer ").append(engine::EnumName(type));
+  Log(offerLine);
   EventManager::Instance().EmitEvent(EventEnum::FlyReward);
 }
 

@@ -9,6 +9,7 @@
 //   FlyGoldMgr::Instance().Init(&gate, &WorldManager::Instance(), {Boost, Coin, Speed, AddCapacity});
 //   FlyGoldMgr::Instance().OnUpdate();   // each frame of play
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -49,12 +50,13 @@ class FlyGoldMgr : public Singleton<FlyGoldMgr> {
   IFlyInterface* FlyInterface() const { return flyInterface; }
   K537_Game::IProduceTimeInterface* ProduceTimeInterface() const { return produceTimeInterface; }
 
-  // The kinds the next draw chooses from, in list order.
-  std::vector<FlyRewardType> Candidates() const;
+  // The kinds the next draw chooses from, in list order (a list kept for the next draw).
+  const std::vector<FlyRewardType>& Candidates() const;
 
  private:
   friend class Singleton<FlyGoldMgr>;
-  FlyGoldMgr() = default;
+  FlyGoldMgr() { offerLine.reserve(kOfferLineRoom); }
+  static constexpr std::size_t kOfferLineRoom = 48;  // "offer " and the longest kind name
 
   void StartOffer(FlyRewardType type);
   bool IsItemMax() const;
@@ -63,6 +65,9 @@ class FlyGoldMgr : public Singleton<FlyGoldMgr> {
   FlyRewardType currentType = FlyRewardType::None;
   double reward = 0;
   std::vector<FlyRewardType> typeList;
+  // Kept between draws, as is the offer's log line: an offer comes every few minutes of play.
+  mutable std::vector<FlyRewardType> candidates;
+  std::string offerLine;
   IFlyInterface* flyInterface = nullptr;
   K537_Game::IProduceTimeInterface* produceTimeInterface = nullptr;
   std::uint64_t offerSerial = 0;

@@ -91,6 +91,7 @@ bool HireWorkComponent::GetPath(std::vector<glm::vec3>& path) {
   if (!agent) return true;
   if (agent->isActiveAndEnabled() && agent->pathPending()) return false;
   const engine::NavMeshPath& planned = agent->path();
+  path.reserve(engine::NavMeshPath::kMaxCorners + 1);  // once: a longer path than before must not grow it in play
   path.assign(planned.corners.begin(), planned.corners.end());
   agent->SetEnabled(false);
   return true;

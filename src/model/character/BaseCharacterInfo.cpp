@@ -12,12 +12,20 @@ BaseCharacterInfo::BaseCharacterInfo(std::string levelKey, int minLevel) : level
 }
 
 bool BaseCharacterInfo::ConvertRubbish(int& rubbishID) {
-  if (collectRubbishList.empty()) {
+  if (bagHead >= collectRubbishList.size()) {
     rubbishID = 0;
     return false;
   }
-  rubbishID = collectRubbishList.front();
-  collectRubbishList.pop_front();
+  rubbishID = collectRubbishList[bagHead++];
+  if (bagHead == collectRubbishList.size()) {
+    collectRubbishList.clear();
+    bagHead = 0;
+  } else if (bagHead * 2 >= collectRubbishList.size()) {
+    // A bag topped up before it was emptied: the handed-out half goes, so the vector stays near the
+    // bag's size.
+    collectRubbishList.erase(collectRubbishList.begin(), collectRubbishList.begin() + static_cast<std::ptrdiff_t>(bagHead));
+    bagHead = 0;
+  }
   return true;
 }
 

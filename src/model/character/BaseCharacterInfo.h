@@ -1,8 +1,8 @@
 #pragma once
 // A character that carries rubbish: a level, and the bag of rubbish kinds in pick-up order. The bag is
 // kept in memory only, so it is empty after a restart.
-#include <deque>
 #include <string>
+#include <vector>
 
 #include "core/LogClass.h"
 #include "core/save/SaveIntData.h"
@@ -18,7 +18,7 @@ class BaseCharacterInfo : public LogClass, public IDataInter {
   virtual float MoveSpeed() const = 0;
   virtual int BagCapacity() const = 0;
 
-  int BagRubbishCount() const { return static_cast<int>(collectRubbishList.size()); }
+  int BagRubbishCount() const { return static_cast<int>(collectRubbishList.size() - bagHead); }
   bool BagCapacityIsMax() const { return BagRubbishCount() >= BagCapacity(); }
   virtual void GetRubbish(int rubbishID) { collectRubbishList.push_back(rubbishID); }
   // Hands out the oldest piece; false (and 0) with an empty bag.
@@ -30,7 +30,10 @@ class BaseCharacterInfo : public LogClass, public IDataInter {
   virtual float InitSpeed() const { return 2; }
 
   SaveIntData levelData;
-  std::deque<int> collectRubbishList;
+  // Pick-up order from bagHead on. A queue on a kept vector: the bag fills and empties all game
+  // long, and a deque would take and free a block of memory every hundred-odd pieces.
+  std::vector<int> collectRubbishList;
+  std::size_t bagHead = 0;
 };
 
 }  // namespace K537_Game

@@ -31,9 +31,13 @@ Text* Label(Scene& scene, Node* parent, const char* name, const std::string& tex
   return label;
 }
 
+std::string SecondsLeft(const char* what, int seconds) {
+  return std::string(what) + " in " + std::to_string(seconds) + " s";
+}
+
 }  // namespace
 
-Node* ShowOverlay(const std::string& title, const std::string& subtitle) {
+Node* ShowOverlay(const std::string& title, const char* what, int seconds) {
   Scene* scene = Scene::Current();
   FrameLoop* loop = FrameLoop::Current();
   if (!scene || !loop || !loop->backend() || loop->backend()->IsHeadless()) return nullptr;
@@ -48,14 +52,14 @@ Node* ShowOverlay(const std::string& title, const std::string& subtitle) {
   Stretch(shade);
   shade->AddComponent<Image>()->SetColor({0.05f, 0.06f, 0.1f, 0.92f});
   Label(*scene, root, "title", title, 56, 40)->SetColor({1, 1, 1, 1});
-  Label(*scene, root, "subtitle", subtitle, 32, -40)->SetColor({0.75f, 0.8f, 0.9f, 1});
+  Label(*scene, root, "subtitle", SecondsLeft(what, seconds), 32, -40)->SetColor({0.75f, 0.8f, 0.9f, 1});
   return root;
 }
 
-void SetOverlaySubtitle(Node* overlay, const std::string& subtitle) {
+void SetOverlaySeconds(Node* overlay, const char* what, int seconds) {
   if (!overlay) return;
   if (Node* n = overlay->Find("subtitle"))
-    if (auto* label = n->GetComponent<Text>()) label->SetText(subtitle);
+    if (auto* label = n->GetComponent<Text>()) label->SetText(SecondsLeft(what, seconds));
 }
 
 void HideOverlay(Weak<Node>& overlay) {

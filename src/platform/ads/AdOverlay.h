@@ -8,9 +8,10 @@
 
 namespace engine::ads_detail {
 
-// nullptr when there is no scene or the run is headless.
-Node* ShowOverlay(const std::string& title, const std::string& subtitle);
-void SetOverlaySubtitle(Node* overlay, const std::string& subtitle);
+// The subtitle counts down: "<what> in <n> s". nullptr when there is no scene or the run is
+// headless; the texts are made only when there is an overlay to show them.
+Node* ShowOverlay(const std::string& title, const char* what, int seconds);
+void SetOverlaySeconds(Node* overlay, const char* what, int seconds);
 void HideOverlay(Weak<Node>& overlay);
 
 }  // namespace engine::ads_detail

@@ -35,14 +35,10 @@ struct PlayingGuard {
 
 int WholeSeconds(double seconds) { return seconds > 0 ? int(std::ceil(seconds)) : 0; }
 
-std::string SecondsLeft(const char* what, double seconds) {
-  return std::string(what) + " in " + std::to_string(WholeSeconds(seconds)) + " s";
-}
-
 Routine PlayAd(bool rewarded, AdResult result, double seconds, Ads::ResultCallback onResult) {
   const char* what = rewarded ? "Your reward" : "Back to the town";
   PlayingGuard guard{generation, rewarded,
-                     Weak<Node>(ads_detail::ShowOverlay("Advertisement", SecondsLeft(what, seconds)))};
+                     Weak<Node>(ads_detail::ShowOverlay("Advertisement", what, WholeSeconds(seconds)))};
   const double endsAt = Time::unscaledTime() + seconds;
   // A network answers later, never inside the request.
   co_await NextFrame{};
@@ -52,7 +48,7 @@ Routine PlayAd(bool rewarded, AdResult result, double seconds, Ads::ResultCallba
     const double left = endsAt - Time::unscaledTime();
     if (WholeSeconds(left) != shown) {
       shown = WholeSeconds(left);
-      ads_detail::SetOverlaySubtitle(guard.overlay.Get(), SecondsLeft(what, left));
+      ads_detail::SetOverlaySeconds(guard.overlay.Get(), what, shown);
     }
     co_await NextFrame{};
   }

@@ -56,6 +56,8 @@ std::shared_ptr<const AudioClip> SilentAudioDevice::LoadFile(const std::string& 
 }
 
 VoiceId SilentAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
+  // The oldest quarter goes at once, so dropping costs one move now and then, not one per start.
+  if (plays_.size() == kPlaysKept) plays_.erase(plays_.begin(), plays_.begin() + kPlaysKept / 4);
   plays_.push_back({clip.name(), volume, loop, clock_});
   VoiceId id = nextVoice_++;
   double endsAt = loop ? std::numeric_limits<double>::infinity() : clock_ + clip.length();

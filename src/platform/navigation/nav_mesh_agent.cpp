@@ -25,7 +25,10 @@ float Wrap180(float degrees) {
 
 }  // namespace
 
-NavMeshAgent::NavMeshAgent() = default;
+NavMeshAgent::NavMeshAgent() {
+  path_.corners.reserve(NavMeshPath::kMaxCorners);
+  view_.corners.reserve(NavMeshPath::kMaxCorners + 1);  // where the agent stands, then the rest
+}
 NavMeshAgent::~NavMeshAgent() = default;
 
 NavMeshData* NavMeshAgent::Mesh() const {

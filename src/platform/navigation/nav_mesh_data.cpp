@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 constexpr int kMaxPathPolys = 1024;
-constexpr int kMaxCorners = 256;
+constexpr int kMaxCorners = static_cast<int>(NavMeshPath::kMaxCorners);
 constexpr int kMaxNodes = 4096;
 // Refs are 32 bits and Detour wants at least 10 of them for the salt.
 constexpr int kRefBits = 22;
@@ -151,7 +151,7 @@ void NavMeshData::Plan(dtPolyRef startRef, const glm::vec3& start, const glm::ve
                                               kMaxCorners)) ||
       cornerCount == 0)
     return;
-  path.corners.reserve(cornerCount);
+  path.corners.reserve(NavMeshPath::kMaxCorners);
   for (int i = 0; i < cornerCount; ++i) path.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
   path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
 }

@@ -134,6 +134,12 @@ void FunctionTween::Release() {
 
 namespace {
 constexpr std::size_t kSpareItemLists = 256;
+// Room in every list: the game's sequences place a handful of steps. A list that had to grow in
+// play would do so whenever it came to a longer sequence than before.
+constexpr std::size_t kItemsKept = 8;
+// Lists made at once, at least, when none is spare.
+constexpr std::size_t kListBatch = 32;
+std::size_t itemListsMade = 0;
 }  // namespace
 
 std::vector<std::vector<SequenceCore::Item>>& SequenceCore::SpareItemLists() {
@@ -144,10 +150,17 @@ std::vector<std::vector<SequenceCore::Item>>& SequenceCore::SpareItemLists() {
 SequenceCore::SequenceCore() {
   ease = Ease::Linear;
   auto& spare = SpareItemLists();
-  if (!spare.empty()) {
-    items_ = std::move(spare.back());
-    spare.pop_back();
+  if (spare.empty()) {
+    // As many again as were made so far: the lists grow as a vector's storage does, so that a new
+    // high of sequences running together seldom has to make more.
+    const std::size_t batch = std::clamp(itemListsMade, kListBatch, kSpareItemLists);
+    spare.reserve(kSpareItemLists);
+    for (std::size_t i = 0; i < batch; ++i) spare.emplace_back().reserve(kItemsKept);
+    itemListsMade += batch;
   }
+  items_ = std::move(spare.back());
+  spare.pop_back();
+  if (items_.capacity() < kItemsKept) items_.reserve(kItemsKept);
 }
 
 SequenceCore::~SequenceCore() {

@@ -50,6 +50,9 @@ void TweenService::ForEachTopLevel(F&& f) {
   std::vector<std::shared_ptr<TweenCore>>& all = walking_ ? local : walk_;
   const bool outer = !walking_;
   walking_ = true;
+  // The walk list keeps room for both lists whole: assign() would grow it to the exact count, again
+  // at every new high of tweens running together.
+  if (outer) all.reserve(active_.capacity() + incoming_.capacity());
   all.assign(active_.begin(), active_.end());
   all.insert(all.end(), incoming_.begin(), incoming_.end());
   for (auto& c : all)

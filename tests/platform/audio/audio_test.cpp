@@ -47,6 +47,18 @@ TEST_F(AudioTest, EveryShippedSoundLoadsWithItsLength) {
   EXPECT_EQ(Audio::LoadClip("Sounds/Coin"), Audio::LoadClip("Sounds/Coin")) << "loaded once";
 }
 
+TEST_F(AudioTest, TheRecordKeepsTheLatestStartsOnly) {
+  auto coin = Audio::LoadClip("Sounds/Coin");
+  auto pop = Audio::LoadClip("Sounds/Pop");
+  ASSERT_TRUE(coin && pop);
+  for (std::size_t i = 0; i < SilentAudioDevice::kPlaysKept * 2; ++i) device().Play(*coin, 1.0f, false);
+  device().Play(*pop, 0.25f, false);
+  EXPECT_LE(device().plays().size(), SilentAudioDevice::kPlaysKept);
+  EXPECT_GT(device().plays().size(), SilentAudioDevice::kPlaysKept / 2);
+  EXPECT_EQ(device().plays().back().clip, "Sounds/Pop");
+  EXPECT_FLOAT_EQ(device().plays().back().volume, 0.25f);
+}
+
 TEST_F(AudioTest, SourcePlaysRestartsStopsAndRecords) {
   auto* source = scene.CreateNode("Manager")->AddComponent<AudioSource>();
   source->SetClip(Audio::LoadClip("Sounds/Coin"));  // 0.35 s

@@ -199,7 +199,7 @@ TEST_F(RenderSmoke, ManyInstancesAndSharedMeshesKeepTheirPlacesAndColours) {
   }
   for (int frame = 0; frame < 5; ++frame) {
     Draw();
-    for (const auto [x, z] : {std::pair{0, 0}, std::pair{kSide - 1, 0}, std::pair{0, kSide - 1},
+    for (const auto& [x, z] : {std::pair{0, 0}, std::pair{kSide - 1, 0}, std::pair{0, kSide - 1},
                               std::pair{kSide - 1, kSide - 1}, std::pair{kSide / 2, kSide / 3}}) {
       const Rgb got = AtWorld(*camera, place(x, z) + glm::vec3(0, 0.125f, 0));
       const bool red = (x + z) % 2;
