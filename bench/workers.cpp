@@ -4,7 +4,9 @@
 // Headless, and drawn into a hidden 750 x 1334 window, also with a panel open. Each case reports the
 // heap allocations of a steady frame (allocs/frame, the target is none; a drawn case shows the GL
 // driver's own apart, as driver_allocs/frame, next to the draws and instances they follow) and its
-// slowest frame (max_us). TIDY_TRACE_ALLOCS=1 prints where the game's come from, =driver the driver's.
+// slowest frame (max_us). Heap calls on the game's other threads (the save's log copied back) are
+// counted apart too, as background_allocs/frame. TIDY_TRACE_ALLOCS=1 prints where the game's come
+// from, =driver the driver's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,6 +35,7 @@ using namespace K537_Game;
 
 void TownFrame(benchmark::State& state, bool drawn, const char* panel = nullptr) {
   engine::log::SetStderrEnabled(false);
+  bench::MarkFrameThread();
   ResetAllSingletonsForTests();
   engine::Time::ResetForTests();
   engine::Resources::SetRoot(bench::AssetsDir());
@@ -92,6 +95,7 @@ void TownFrame(benchmark::State& state, bool drawn, const char* panel = nullptr)
     }
     const long before = bench::Allocations();
     const long driverBefore = bench::DriverAllocations();
+    const long backgroundBefore = bench::BackgroundAllocations();
     bench::StartAllocationTrace();
     double slowest = 0;
     for (auto _ : state) {
@@ -99,9 +103,13 @@ void TownFrame(benchmark::State& state, bool drawn, const char* panel = nullptr)
       game.loop().Step(dt);
       slowest = std::max(slowest, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
+    // Read before the trace is printed: printing allocates.
+    const long counted = bench::Allocations() - before;
+    const long background = bench::BackgroundAllocations() - backgroundBefore;
     bench::PrintAllocationTrace(static_cast<long>(state.iterations()));
-    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::Allocations() - before),
-                                                        benchmark::Counter::kAvgIterations);
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(counted), benchmark::Counter::kAvgIterations);
+    state.counters["background_allocs/frame"] =
+        benchmark::Counter(static_cast<double>(background), benchmark::Counter::kAvgIterations);
     if (drawn) {
       state.counters["driver_allocs/frame"] = benchmark::Counter(
           static_cast<double>(bench::DriverAllocations() - driverBefore), benchmark::Counter::kAvgIterations);

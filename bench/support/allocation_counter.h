@@ -9,6 +9,10 @@
 // its GL context it calls MarkGraphicsDriverLoaded(), and from then on a heap call made directly by
 // the driver's own code counts in DriverAllocations() instead of Allocations(), so the game's figure
 // stays its own and the driver's is still shown.
+//
+// Likewise a benchmark whose game runs work on threads of its own (the save's write-ahead log is
+// copied back on one) calls MarkFrameThread() from the thread that runs the frames; from then on
+// heap calls made on other threads count in BackgroundAllocations(), as they do not hold up a frame.
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -19,8 +23,16 @@
 namespace bench {
 inline std::atomic<long> allocations{0};
 inline std::atomic<long> driverAllocations{0};
+inline std::atomic<long> backgroundAllocations{0};
 inline long Allocations() { return allocations.load(std::memory_order_relaxed); }
 inline long DriverAllocations() { return driverAllocations.load(std::memory_order_relaxed); }
+inline long BackgroundAllocations() { return backgroundAllocations.load(std::memory_order_relaxed); }
+inline std::atomic<bool> frameThreadMarked{false};
+inline thread_local bool onFrameThread = false;
+inline void MarkFrameThread() {
+  onFrameThread = true;
+  frameThreadMarked.store(true, std::memory_order_release);
+}
 inline void RecordAllocationStack();
 inline bool TracingDriver();
 
@@ -39,6 +51,10 @@ inline void CountAllocation(void* caller) {
       if (TracingDriver()) RecordAllocationStack();
       return;
     }
+  if (!onFrameThread && frameThreadMarked.load(std::memory_order_relaxed)) {
+    backgroundAllocations.fetch_add(1, std::memory_order_relaxed);
+    return;
+  }
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (!TracingDriver()) RecordAllocationStack();
 }

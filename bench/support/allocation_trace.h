@@ -85,7 +85,9 @@ inline void PrintAllocationTrace(long frames, int top = 25) {
     if (slot.count) sorted[n++] = &slot;
   std::sort(sorted, sorted + n, [](auto* a, auto* b) { return a->count > b->count; });
   for (int i = 0; i < std::min(n, top); ++i) {
-    std::fprintf(stderr, "\n%.2f allocations a frame:\n", static_cast<double>(sorted[i]->count) / std::max(1L, frames));
+    // The count too: a rare one reads 0.00 a frame.
+    std::fprintf(stderr, "\n%.4f allocations a frame (%ld in %ld frames):\n",
+                 static_cast<double>(sorted[i]->count) / std::max(1L, frames), static_cast<long>(sorted[i]->count), frames);
     for (int f = 0; f < sorted[i]->depth; ++f) {
       Dl_info info{};
       const char* name = "?";
