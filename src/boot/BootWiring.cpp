@@ -22,6 +22,7 @@
 #include "gameplay/common/RewardAdGate.h"
 #include "gameplay/config/GameGeneral.h"
 #include "gameplay/hero/WorkerPrefabConfig.h"
+#include "gameplay/level/LevelComponent.h"
 #include "gameplay/rubbish/RubbishConfig.h"
 #include "gameplay/scene/ModelScene.h"
 #include "gameplay/trashcan/TrashConfig.h"
@@ -143,7 +144,10 @@ BootSteps MakeBootSteps() {
            pools->AddNodePool(PoolType::AppleEffect, general->ShowEffect.Get());
        }},
       {"RubbishConfig.InitPool", [] {
-         if (RubbishConfig* rubbish = ConfigManager::GetConfig<RubbishConfig>()) rubbish->InitPool();
+         if (RubbishConfig* rubbish = ConfigManager::GetConfig<RubbishConfig>()) {
+           rubbish->InitPool();
+           rubbish->ReserveFor(static_cast<std::size_t>(LevelComponent::RUBBISHCOUNT));
+         }
        }},
       {"ItemPrefabConfig.InitPool", [] {
          if (ItemPrefabConfig* workers = ConfigManager::GetConfig<ItemPrefabConfig>()) workers->InitPool();

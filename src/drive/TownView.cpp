@@ -52,7 +52,7 @@ void ReadOffers(TownView& v) {
 
 struct TownWatcher::Found {
   engine::Weak<K537_Game::HumanComponent> hero;
-  std::vector<engine::Weak<K537_Game::RubbishComponent>> rubbish;
+  std::vector<engine::Weak<K537_Game::LevelComponent>> levels;
   std::vector<engine::Weak<K537_Game::TrashCanComponent>> cans;
   std::vector<engine::Weak<K537_Game::UnlockComponent>> pads;
   std::vector<std::pair<engine::Weak<K537_Game::OpenUIComponent>, int>> mats;
@@ -69,22 +69,40 @@ std::vector<engine::Weak<T>> FindAll(const engine::Scene& scene) {
 }
 }  // namespace
 
+void TownWatcher::Find(const engine::Scene& scene, int kind) {
+  Found& f = *found_;
+  switch (kind) {
+    case kHero: f.hero = scene.FindComponent<K537_Game::HumanComponent>(); break;
+    case kLevels: f.levels = FindAll<K537_Game::LevelComponent>(scene); break;
+    case kCans: f.cans = FindAll<K537_Game::TrashCanComponent>(scene); break;
+    case kPads: f.pads = FindAll<K537_Game::UnlockComponent>(scene); break;
+    case kMats:
+      f.mats.clear();
+      for (auto* mat : scene.FindComponents<K537_Game::OpenUIComponent>(true)) f.mats.emplace_back(mat, WorldOf(mat->node()));
+      break;
+    case kPickups: f.pickups = FindAll<K537_Game::AdGetItem>(scene); break;
+    case kGuide: {
+      engine::Node* line = scene.FindByName("GuideLine");
+      f.guide = line ? line->GetComponent<engine::LineRenderer>() : nullptr;
+      break;
+    }
+  }
+}
+
 TownView TownWatcher::Read(const engine::Scene& scene, double now) {
   TownView v;
   if (!K537_Game::WorldManager::HasInstance() || !PlayerInfo::PlayerManager::HasInstance()) return v;
   const K537_Game::HeroInfo* heroInfo = K537_Game::WorldManager::Instance().ClientCharacter();
   if (!heroInfo) return v;
-  if (!found_ || now >= nextFind_ || !found_->hero) {
-    nextFind_ = now + kFindEvery;
-    found_ = std::make_shared<Found>();
-    found_->hero = scene.FindComponent<K537_Game::HumanComponent>();
-    found_->rubbish = FindAll<K537_Game::RubbishComponent>(scene);
-    found_->cans = FindAll<K537_Game::TrashCanComponent>(scene);
-    found_->pads = FindAll<K537_Game::UnlockComponent>(scene);
-    for (auto* mat : scene.FindComponents<K537_Game::OpenUIComponent>(true)) found_->mats.emplace_back(mat, WorldOf(mat->node()));
-    found_->pickups = FindAll<K537_Game::AdGetItem>(scene);
-    if (engine::Node* line = scene.FindByName("GuideLine")) found_->guide = line->GetComponent<engine::LineRenderer>();
+  if (!found_) found_ = std::make_shared<Found>();  // the first round runs over the next frames too
+  if (now >= nextFind_) {
+    Find(scene, nextKind_);
+    if (++nextKind_ == kKinds) {
+      nextKind_ = 0;
+      nextFind_ = now + kFindEvery;
+    }
   }
+  if (!found_->hero) Find(scene, kHero);
   auto* hero = found_->hero.Get();
   if (!hero || !hero->node()->activeInHierarchy()) return v;
   v.ready = true;
@@ -93,10 +111,11 @@ TownView TownWatcher::Read(const engine::Scene& scene, double now) {
   v.capacity = heroInfo->BagCapacity();
   v.gold = PlayerInfo::PlayerManager::Instance().Gold();
 
-  for (const auto& weak : found_->rubbish)
-    if (auto* piece = weak.Get(); piece && piece->isActiveAndEnabled() &&
-                                  piece->RubbishState() == K537_Game::RubbishState::BeCollect)
-      v.rubbish.push_back(piece->node()->position());
+  for (const auto& weak : found_->levels)
+    if (const auto* level = weak.Get())
+      for (const K537_Game::RubbishComponent* piece : level->rubbishComponentList)
+        if (piece->isActiveAndEnabled() && piece->RubbishState() == K537_Game::RubbishState::BeCollect)
+          v.rubbish.push_back(piece->node()->position());
   for (const auto& weak : found_->cans)
     if (auto* can = weak.Get(); can && can->isActiveAndEnabled()) v.cans.push_back(can->node()->position());
   for (const auto& weak : found_->pads) {

@@ -57,9 +57,10 @@ struct TownView {
 
 };
 
-// Reads TownView from a scene. Finding the components means a walk over the whole scene, so they are
-// found again only every few seconds (pieces and cans come from pools and stay in the scene; houses
-// and pads are placed once) and in between the components found are read where they are.
+// Reads TownView from a scene. Finding the components means a walk over the whole scene, pooled
+// pieces and all, so each kind is found again only every few seconds, one kind a frame (cans come
+// from pools and stay in the scene; houses and pads are placed once), and in between the components
+// found are read where they are. The rubbish lying about is read from the levels' own lists.
 class TownWatcher {
  public:
   static constexpr double kFindEvery = 3.0;
@@ -67,8 +68,12 @@ class TownWatcher {
 
  private:
   struct Found;
+  enum Kind { kHero, kLevels, kCans, kPads, kMats, kPickups, kGuide, kKinds };
+  void Find(const engine::Scene& scene, int kind);
+
   std::shared_ptr<Found> found_;
   double nextFind_ = -1;
+  int nextKind_ = 0;
 };
 
 }  // namespace drive

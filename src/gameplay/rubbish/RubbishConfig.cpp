@@ -48,6 +48,14 @@ RubbishComponent* RubbishConfig::GetRandomNode(engine::Node* parent) {
   return piece;
 }
 
+void RubbishConfig::ReserveFor(std::size_t pieces) {
+  if (pieces <= reservedFor) return;
+  reservedFor = pieces;
+  reservePerKind = engine::Random::ShareBound(reservedFor, poolKeys.size());
+  for (const auto& [id, pool] : poolDict)
+    if (BasePoolComponent* p = pool.Get()) p->Prewarm(reservePerKind);
+}
+
 void RubbishConfig::ReserveAhead() {
   std::size_t inPlay = 0;
   for (const auto& [id, pool] : poolDict)

@@ -38,6 +38,11 @@ class RubbishConfig : public BaseConfigurationTable<RubbishConfigInfo> {
   void RecycleNode(RubbishComponent* piece);
   void RecycleAllNode();
 
+  // Makes every kind's pool ready now for `pieces` in play at once, as far as the draw of kinds
+  // allows (see ReserveAhead): the game's loading does so for the first world's ground, which all
+  // comes out in the first frame of play.
+  void ReserveFor(std::size_t pieces);
+
   // The pooled IDs in the order they were first pooled.
   const std::vector<int>& PoolKeys() const { return poolKeys; }
 
