@@ -8,19 +8,14 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "boot/GameApp.h"
-#include "core/SingletonRegistry.h"
 #include "drive/DriveSession.h"
 #include "platform/headless.h"
-#include "platform/log.h"
-#include "platform/resources.h"
 #include "platform/ui.h"
 #include "support/allocation_counter.h"
-#include "support/bench_assets.h"
+#include "support/fresh_game.h"
 
 namespace {
 
@@ -32,17 +27,11 @@ double ThreadCpuMicroseconds() {
 
 void BM_AutoplayHalfHour(benchmark::State& state) {
   using namespace K537_Game;
-  engine::log::SetStderrEnabled(false);
-  ResetAllSingletonsForTests();
-  engine::Time::ResetForTests();
-  engine::Resources::SetRoot(bench::AssetsDir());
-  GameOptions options;
-  options.savePath =
-      (std::filesystem::temp_directory_path() / ("tidy_bench_autoplay_" + std::to_string(::getpid()) + ".sqlite3")).string();
+  bench::FreshGame fresh("autoplay");
   for (auto _ : state) {
     engine::HeadlessBackend backend;
     engine::Screen::SetWindowSize(450, 800);  // the layout size of a headless run
-    GameApp game(options, &backend);
+    GameApp game(fresh.options, &backend);
     drive::DriveOptions drive;
     drive.autoplay = true;
     drive::DriveSession session(game.loop(), drive, nullptr);
@@ -77,8 +66,6 @@ void BM_AutoplayHalfHour(benchmark::State& state) {
     state.SetLabel(slowAt);
     session.Finish();
   }
-  ResetAllSingletonsForTests();
-  for (auto ext : {"", "-wal", "-shm"}) std::filesystem::remove(options.savePath + ext);
 }
 BENCHMARK(BM_AutoplayHalfHour)->Iterations(1)->Unit(benchmark::kMillisecond);
 

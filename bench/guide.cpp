@@ -4,37 +4,26 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "boot/GameApp.h"
-#include "core/SingletonRegistry.h"
 #include "core/events/EventManager.h"
 #include "gameplay/hero/HumanComponent.h"
 #include "goals/guide/GuideManager.h"
 #include "platform/effects.h"
 #include "platform/headless.h"
-#include "platform/log.h"
-#include "platform/resources.h"
 #include "support/allocation_counter.h"
-#include "support/bench_assets.h"
+#include "support/fresh_game.h"
 
 namespace {
 
 void BM_TownFrameWalkingWithGuideLine(benchmark::State& state) {
   using namespace K537_Game;
-  engine::log::SetStderrEnabled(false);
-  ResetAllSingletonsForTests();
-  engine::Time::ResetForTests();
-  engine::Resources::SetRoot(bench::AssetsDir());
-  GameOptions options;
-  options.savePath =
-      (std::filesystem::temp_directory_path() / ("tidy_bench_guide_" + std::to_string(::getpid()) + ".sqlite3")).string();
+  bench::FreshGame fresh("guide");
   const bool withLine = state.range(0) != 0;
   engine::HeadlessBackend backend;
   {
-    GameApp game(options, &backend);
+    GameApp game(fresh.options, &backend);
     for (int i = 0; i < 12; ++i) game.loop().Step(backend.fixedDelta());
     GuideManager::Instance().SetNextGuide(GuideProgress::None);
     auto* hero = game.scene().FindComponent<HumanComponent>();
@@ -55,8 +44,6 @@ void BM_TownFrameWalkingWithGuideLine(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
     state.counters["line points"] = line ? line->positionCount() : 0;
   }
-  ResetAllSingletonsForTests();
-  for (auto ext : {"", "-wal", "-shm"}) std::filesystem::remove(options.savePath + ext);
 }
 BENCHMARK(BM_TownFrameWalkingWithGuideLine)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

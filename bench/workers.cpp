@@ -12,40 +12,29 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "boot/GameApp.h"
-#include "core/SingletonRegistry.h"
 #include "model/world/WorldManager.h"
 #include "platform/desktop.h"
 #include "platform/headless.h"
-#include "platform/log.h"
 #include "platform/render.h"
-#include "platform/resources.h"
 #include "ui/form/UI.h"
 #include "support/allocation_counter.h"
-#include "support/bench_assets.h"
+#include "support/fresh_game.h"
 
 namespace {
 
 using namespace K537_Game;
 
 void TownFrame(benchmark::State& state, bool drawn, const char* panel = nullptr) {
-  engine::log::SetStderrEnabled(false);
   bench::MarkFrameThread();
-  ResetAllSingletonsForTests();
-  engine::Time::ResetForTests();
-  engine::Resources::SetRoot(bench::AssetsDir());
-  GameOptions options;
-  options.savePath =
-      (std::filesystem::temp_directory_path() / ("tidy_bench_workers_" + std::to_string(::getpid()) + ".sqlite3")).string();
+  bench::FreshGame fresh("workers");
   const int workers = static_cast<int>(state.range(0));
   engine::HeadlessBackend backend;
   {
-    GameApp game(options, &backend);
+    GameApp game(fresh.options, &backend);
     std::unique_ptr<engine::DesktopBackend> window;
     if (drawn) {
       if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -120,8 +109,6 @@ void TownFrame(benchmark::State& state, bool drawn, const char* panel = nullptr)
     state.counters["max_us"] = slowest;
     game.loop().SetBackend(&backend);
   }
-  ResetAllSingletonsForTests();
-  for (auto ext : {"", "-wal", "-shm"}) std::filesystem::remove(options.savePath + ext);
 }
 
 void BM_TownFrameWithWorkers(benchmark::State& state) { TownFrame(state, false); }

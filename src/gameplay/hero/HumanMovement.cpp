@@ -26,7 +26,10 @@ bool HumanMovement::Probe(float angle, float distance, std::span<const std::stri
   if (!hit) return false;
   const std::string& tag = hit->tag();
   if (std::find(walkableTags.begin(), walkableTags.end(), std::string_view(tag)) == walkableTags.end()) return false;
-  LogClass::Log("tag:" + tag, "K537_Game.HumanComponent");
+  // The line is kept between probes: the hero probes every frame he walks (frame thread only).
+  static std::string line;
+  line.assign("tag:").append(tag);
+  LogClass::Log(line, "K537_Game.HumanComponent");
   direction = {d.x, d.z};
   return true;
 }
