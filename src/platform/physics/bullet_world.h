@@ -32,26 +32,17 @@ struct ColliderEntry {
   // second user index), where the pair loop finds it without reading the entry.
   bool moved = false;
   bool changed = false;  // in Impl::changed: a designer field was written since the last sync
+  // What it looked like when it was last placed in Bullet (`trigger` above as well). Only colliders
+  // told changed are looked at (moves through TransformWatcher, designer fields by ColliderField);
+  // one that is as it was is not placed again.
+  std::uint64_t syncedVersion = 0;  // its node's transform version
+  glm::vec3 syncedCenter{0.0f}, syncedSize{0.0f};
 };
 
-// What a collider looked like when it was last placed in Bullet. Every collider is checked before
-// each step and ray; these sit side by side (not behind each entry's pointer) so that the check reads
-// the node and the collider straight away and stays a few compares.
-struct ColliderWatch {
-  const Node* node = nullptr;
-  const Collider* collider = nullptr;
-  const BoxCollider* box = nullptr;
-  std::uint64_t version = 0;  // node transform version last synced
-  glm::vec3 center{0.0f}, size{0.0f};
-  bool trigger = false;
-};
-
-// Whether the collider moved or its designer fields changed since it was last placed in Bullet. Only
-// colliders told changed are looked at: moves through TransformWatcher, fields by ColliderField.
-inline bool FieldsChanged(const ColliderWatch& w) {
-  return w.collider->isTrigger != w.trigger || (w.box && (w.box->center != w.center || w.box->size != w.size));
+inline bool NeedsSync(const ColliderEntry& e) {
+  return e.collider->node()->transformVersion() != e.syncedVersion || e.collider->isTrigger != e.trigger ||
+         (e.box && (e.box->center != e.syncedCenter || e.box->size != e.syncedSize));
 }
-inline bool NeedsSync(const ColliderWatch& w) { return w.node->transformVersion() != w.version || FieldsChanged(w); }
 
 // Pairs only where a trigger is involved, and never within one node.
 struct TriggerPairFilter : btOverlapFilterCallback {
@@ -78,7 +69,6 @@ struct PhysicsWorld::Impl : TransformWatcher {
   btCollisionWorld world{&dispatcher, &broadphase, &configuration};
 
   std::vector<std::unique_ptr<ColliderEntry>> entries;
-  std::vector<ColliderWatch> watches;  // by entry index
   std::unordered_map<const Collider*, ColliderEntry*> byCollider;
   void MarkMoved(ColliderEntry& e);
 

@@ -87,14 +87,12 @@ ColliderEntry* PhysicsWorld::Impl::Find(const Collider& c) const {
 }
 
 void PhysicsWorld::Impl::Sync(ColliderEntry& e) {
-  ColliderWatch& w = watches[e.index];
-  if (!NeedsSync(w)) return;
+  if (!NeedsSync(e)) return;
   bool trigger = e.collider->isTrigger;
-  w.version = w.node->transformVersion();
-  w.trigger = trigger;
-  if (w.box) {
-    w.center = w.box->center;
-    w.size = w.box->size;
+  e.syncedVersion = e.collider->node()->transformVersion();
+  if (e.box) {
+    e.syncedCenter = e.box->center;
+    e.syncedSize = e.box->size;
   }
   WorldBox box = e.collider->worldBox();
   if (box.halfExtents != e.halfExtents) {
@@ -229,13 +227,7 @@ void PhysicsWorld::Add(Collider& collider) {
   e.object.setUserPointer(&e);
   e.trigger = collider.isTrigger;
   if (e.trigger) e.object.setCollisionFlags(e.object.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-  ColliderWatch w;
-  w.node = collider.node();
-  w.collider = &collider;
-  w.box = e.box;
-  w.version = collider.node()->transformVersion() - 1;  // forces the first Sync to place it
-  w.trigger = e.trigger;
-  impl_->watches.push_back(w);
+  e.syncedVersion = collider.node()->transformVersion() - 1;  // forces the first Sync to place it
   impl_->Sync(e);
   impl_->world.addCollisionObject(&e.object);
   impl_->MarkMoved(e);
@@ -276,15 +268,12 @@ void PhysicsWorld::Remove(Collider& collider) {
   if (impl_->spareKeys.size() < kSpareEntries) impl_->spareKeys.push_back(std::move(key));
   std::size_t index = e->index;
   auto& entries = impl_->entries;
-  auto& watches = impl_->watches;
   if (index + 1 != entries.size()) {
     std::swap(entries[index], entries.back());
-    std::swap(watches[index], watches.back());
     entries[index]->index = index;
   }
   std::unique_ptr<ColliderEntry> gone = std::move(entries.back());
   entries.pop_back();
-  watches.pop_back();
   if (impl_->spareEntries.size() < kSpareEntries) {
     gone->collider = nullptr;
     gone->alive = Weak<Collider>();

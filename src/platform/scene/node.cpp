@@ -149,8 +149,8 @@ std::string Node::Path() const {
 void Node::MarkTransformDirty() {
   // A world transform (and rotation, kept apart) is computed from the parent's, so a node not
   // computed since it last changed has its whole subtree in that state too: nothing more to mark,
-  // and whoever looks at the version or was told of the move has not yet looked at the transform. Without this, a skeleton
-  // posed bone by bone marked each subtree again and again.
+  // and whoever looks at the version or was told of the move has not yet looked at the transform.
+  // Without this, a skeleton posed bone by bone marked each subtree again and again.
   if (worldDirty_ && rotationDirty_) return;
   worldDirty_ = true;
   rotationDirty_ = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 
@@ -51,6 +52,39 @@ namespace {
 std::vector<Scene*>& SceneStack() {
   static std::vector<Scene*> stack;
   return stack;
+}
+
+// The scene's lists of components (active, to update, to late-update) leave a hole where one goes,
+// and are closed up at the end of a frame once the holes are many. A slot is the component or
+// carries it.
+template <class Slot>
+Component*& ComponentIn(Slot& slot) {
+  if constexpr (std::is_pointer_v<Slot>) {
+    return slot;
+  } else {
+    return slot.component;
+  }
+}
+
+template <class Slot>
+void Vacate(std::vector<Slot>& slots, int& index, std::size_t& holes) {
+  if (index < 0) return;
+  ComponentIn(slots[static_cast<std::size_t>(index)]) = nullptr;
+  index = -1;
+  ++holes;
+}
+
+template <class Slot>
+void CloseUp(std::vector<Slot>& slots, std::size_t& holes, int Component::*index) {
+  if (holes <= slots.size() / 4 + 16) return;
+  std::size_t w = 0;
+  for (std::size_t i = 0; i < slots.size(); ++i)
+    if (Component* c = ComponentIn(slots[i])) {
+      c->*index = int(w);
+      slots[w++] = slots[i];
+    }
+  slots.resize(w);
+  holes = 0;
 }
 }  // namespace
 
@@ -147,21 +181,9 @@ void Scene::Activate(Component* c) {
 void Scene::Deactivate(Component* c) {
   if (!c->enabledCalled_) return;
   c->enabledCalled_ = false;
-  if (c->activeIndex_ >= 0) {
-    active_[c->activeIndex_] = nullptr;
-    c->activeIndex_ = -1;
-    ++activeHoles_;
-  }
-  if (c->updateIndex_ >= 0) {
-    updates_[c->updateIndex_].component = nullptr;
-    c->updateIndex_ = -1;
-    ++updateHoles_;
-  }
-  if (c->lateIndex_ >= 0) {
-    lateUpdates_[c->lateIndex_] = nullptr;
-    c->lateIndex_ = -1;
-    ++lateHoles_;
-  }
+  Vacate(active_, c->activeIndex_, activeHoles_);
+  Vacate(updates_, c->updateIndex_, updateHoles_);
+  Vacate(lateUpdates_, c->lateIndex_, lateHoles_);
   c->OnDisable();
 }
 
@@ -184,11 +206,8 @@ void Scene::RunUpdate() {
       }
     }
     c->Update();
-    if (c->noUpdate_ && c->updateIndex_ == int(i)) {  // its type has none: leave the list
-      updates_[i].component = nullptr;
-      c->updateIndex_ = -1;
-      ++updateHoles_;
-    }
+    // Its type has none: it leaves the list.
+    if (c->noUpdate_ && c->updateIndex_ == int(i)) Vacate(updates_, c->updateIndex_, updateHoles_);
   }
   updating_ = false;
 }
@@ -199,46 +218,15 @@ void Scene::RunLateUpdate() {
     Component* c = lateUpdates_[i];
     if (!c || !c->started_) continue;
     c->LateUpdate();
-    if (c->noLateUpdate_ && c->lateIndex_ == int(i)) {
-      lateUpdates_[i] = nullptr;
-      c->lateIndex_ = -1;
-      ++lateHoles_;
-    }
+    if (c->noLateUpdate_ && c->lateIndex_ == int(i)) Vacate(lateUpdates_, c->lateIndex_, lateHoles_);
   }
   CompactUpdateLists();
 }
 
 void Scene::CompactUpdateLists() {
-  if (activeHoles_ > active_.size() / 4 + 16) {
-    std::size_t w = 0;
-    for (std::size_t i = 0; i < active_.size(); ++i)
-      if (Component* c = active_[i]) {
-        c->activeIndex_ = int(w);
-        active_[w++] = c;
-      }
-    active_.resize(w);
-    activeHoles_ = 0;
-  }
-  if (updateHoles_ > updates_.size() / 4 + 16) {
-    std::size_t w = 0;
-    for (std::size_t i = 0; i < updates_.size(); ++i)
-      if (Component* c = updates_[i].component) {
-        c->updateIndex_ = int(w);
-        updates_[w++] = updates_[i];
-      }
-    updates_.resize(w);
-    updateHoles_ = 0;
-  }
-  if (lateHoles_ > lateUpdates_.size() / 4 + 16) {
-    std::size_t w = 0;
-    for (std::size_t i = 0; i < lateUpdates_.size(); ++i)
-      if (Component* c = lateUpdates_[i]) {
-        c->lateIndex_ = int(w);
-        lateUpdates_[w++] = c;
-      }
-    lateUpdates_.resize(w);
-    lateHoles_ = 0;
-  }
+  CloseUp(active_, activeHoles_, &Component::activeIndex_);
+  CloseUp(updates_, updateHoles_, &Component::updateIndex_);
+  CloseUp(lateUpdates_, lateHoles_, &Component::lateIndex_);
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {
