@@ -10,6 +10,7 @@
 
 #include "platform/tween.h"
 #include "platform/tween/path_curve.h"
+#include "platform/tween/spare_storage.h"
 #include "platform/tween/tween_core.h"
 #include "platform/tween/tween_service.h"
 
@@ -79,13 +80,6 @@ std::vector<std::unique_ptr<PathCurve>>& SpareCurves() {
   return curves;
 }
 
-template <class T>
-void Keep(std::vector<T>& spare, T&& item) {
-  if (spare.size() >= kSparePaths) return;
-  if (spare.capacity() == 0) spare.reserve(kSparePaths);
-  spare.push_back(std::move(item));
-}
-
 struct PathOp {
   std::vector<glm::vec3> points;
   PathType type;
@@ -98,9 +92,9 @@ struct PathOp {
   ~PathOp() {
     if (points.capacity() > 0) {
       points.clear();
-      Keep(SparePointLists(), std::move(points));
+      KeepSpare(SparePointLists(), std::move(points), kSparePaths);
     }
-    if (curve) Keep(SpareCurves(), std::move(curve));
+    if (curve) KeepSpare(SpareCurves(), std::move(curve), kSparePaths);
   }
 
   void Begin(Node& n) {

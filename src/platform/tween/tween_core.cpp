@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/tween/spare_storage.h"
+
 namespace engine {
 namespace {
 constexpr double kEndTolerance = 1e-5;
@@ -165,11 +167,7 @@ SequenceCore::SequenceCore() {
 
 SequenceCore::~SequenceCore() {
   items_.clear();
-  auto& spare = SpareItemLists();
-  if (items_.capacity() > 0 && spare.size() < kSpareItemLists) {
-    if (spare.capacity() == 0) spare.reserve(kSpareItemLists);
-    spare.push_back(std::move(items_));
-  }
+  if (items_.capacity() > 0) KeepSpare(SpareItemLists(), std::move(items_), kSpareItemLists);
 }
 
 bool SequenceCore::Place(double at, const std::shared_ptr<TweenCore>& child) {
