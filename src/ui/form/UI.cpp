@@ -167,7 +167,7 @@ bool UI::CloseTopmost() {
   for (UICanvas* c : showUIList)
     if (c && c->baseUI && c->baseUI->isShowBg && (!top || c->layer >= top->layer)) top = c;
   if (!top) return false;
-  top->baseUI->CloseForm();
+  top->baseUI->OnBack();
   return true;
 }
 

@@ -76,7 +76,8 @@ class UI : public SingletonMonoBehavior<UI>, public IFormService {
   void CloseForm(std::string_view formName) override;
   // A showing form has a shade: it covers the town, which then takes no steering.
   bool BlocksTown() const override;
-  // Closes the topmost shaded form (what Escape and a phone's back action do); false when none shows.
+  // The topmost shaded form's back action (what Escape and a phone's back do: it closes, or takes the
+  // reward a form offers as its only way out); false when none shows.
   bool CloseTopmost();
 
   int GetShowFormCount() const { return static_cast<int>(showUIList.size()); }
