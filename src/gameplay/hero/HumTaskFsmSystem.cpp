@@ -117,10 +117,24 @@ void HumTaskFsmSystem::WatchOpenedMat() {
     const float reach = std::max(b.halfExtents.x, b.halfExtents.z);
     onMat = std::abs(local.x) <= m.halfExtents.x + reach && std::abs(local.z) <= m.halfExtents.z + reach;
   }
-  if (onMat) return;
-  if (IFormService* forms = IFormService::Current()) forms->CloseForm(openedForm);
+  IFormService* forms = IFormService::Current();
+  if (onMat && forms) {
+    // The panel gave way to another one (a hire's confirmation): when that closes and the hero still
+    // stands here, the house's panel comes back, so hiring the next worker needs no trip off the mat.
+    // Closed by the player (its X, Escape) with nothing in its place, it stays closed until the hero
+    // steps on again.
+    if (forms->IsShowing(openedForm)) {
+      openedShowings = forms->ShadedShowings();
+    } else if (!forms->BlocksTown() && forms->ShadedShowings() != openedShowings) {
+      forms->ShowForm(openedForm, {openedHouse});
+      openedShowings = forms->ShadedShowings();
+    }
+    return;
+  }
+  if (forms) forms->CloseForm(openedForm);
   openedForm = nullptr;
   openedMat = nullptr;
+  openedHouse.reset();
 }
 
 void HumTaskFsmSystem::OpenHouseForm(engine::Collider& mat) {
@@ -157,6 +171,8 @@ void HumTaskFsmSystem::OpenHouseForm(engine::Collider& mat) {
   forms->ShowForm(form, {house});
   openedForm = form;
   openedMat = engine::Weak<engine::Collider>(&mat);
+  openedHouse = std::move(house);
+  openedShowings = forms->ShadedShowings();
 }
 
 }  // namespace K537_Game

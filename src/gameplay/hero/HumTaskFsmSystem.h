@@ -3,6 +3,7 @@
 // hero and under it, so the player never presses a button: facing the trash can unloads, standing on
 // a pad with gold pays, anything else collects. It also hears the hero's trigger contacts: rubbish
 // (while collecting), house panel areas and tool pickups.
+#include <any>
 #include <memory>
 
 #include "platform/physics.h"
@@ -43,12 +44,16 @@ class HumTaskFsmSystem : public FsmSystem<HumanCollectState>, public ITaskFsmInt
 
  private:
   void OpenHouseForm(engine::Collider& area);
-  // Closes the house panel once the hero is off the mat that opened it.
+  // Closes the house panel once the hero is off the mat that opened it; opens it again when a panel
+  // that took its place closes while the hero still stands there.
   void WatchOpenedMat();
 
   IHumanTaskInter* human;
   engine::Weak<engine::Collider> openedMat;
   const char* openedForm = nullptr;
+  std::any openedHouse;
+  // The form manager's count of shaded showings, last read while the panel showed.
+  unsigned long openedShowings = 0;
 };
 
 }  // namespace K537_Game

@@ -69,7 +69,7 @@ TEST_F(HouseScenarioTest, EscapeClosesTheHousePanelAndSoDoesLeavingTheMat) {
   EXPECT_FALSE(Showing<UIHireWork>());
 }
 
-TEST_F(HouseScenarioTest, WalkingOntoTheEmployHouseMatOpensItsPanelWhereAWorkerIsHired) {
+TEST_F(HouseScenarioTest, WalkingOntoTheEmployHouseMatOpensItsPanelWhereAWorkerIsHiredAndItComesBack) {
   EmployHouse& house = World(1).GetEmployHouse();
   house.StartUnlock();
   game.Frames(5);  // the building goes up and the ground is walkable around it again
@@ -93,6 +93,8 @@ TEST_F(HouseScenarioTest, WalkingOntoTheEmployHouseMatOpensItsPanelWhereAWorkerI
   ASSERT_TRUE(Showing<UIUnlockWork>());
   Press(Forms().GetForm<UIUnlockWork>(true), "panel/btn_ok");
   Settle();
+  // The hero still stands on the mat: the house's panel is back for the next hire.
+  EXPECT_TRUE(Showing<UIHireWork>());
   HireCharacterInfo* john = house.GetHireCharacterInfoByID(0);
   int bodies = 0;
   for (HireWorkComponent* body : game.scene().FindComponents<HireWorkComponent>(false)) bodies += body->Data() == john;
