@@ -178,7 +178,11 @@ void HumTaskFsmSystem::OpenHouseForm(engine::Collider& mat) {
   openedMat = engine::Weak<engine::Collider>(&mat);
   openedHouse = std::move(house);
   openedShown = false;
-  WatchOpenedMat();
+  // The trigger's word is taken for the touch; the watch then tells when the hero is off again.
+  if (forms->BlocksTown()) return;
+  forms->ShowForm(form, {openedHouse});
+  openedShown = true;
+  openedShowings = forms->ShadedShowings();
 }
 
 }  // namespace K537_Game
