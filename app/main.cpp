@@ -102,6 +102,7 @@ int RunHeadless(const CommandLine& cl, K537_Game::GameOptions options) {
   engine::Screen::SetWindowSize(cl.width, cl.height);
   K537_Game::GameApp game(options, &backend);
   if (game.SaveInUse()) return SaveInUse(options);
+  if (game.SceneMissing()) return 1;
   const EventAction<> overlay = ShowDebugOverlayInPlay(cl.debugOverlay);
   drive::DriveSession drive(game.loop(), cl.drive, nullptr);
   if (!drive.ok()) return 1;
@@ -130,6 +131,7 @@ int RunHeadless(const CommandLine& cl, K537_Game::GameOptions options) {
 int RunDesktop(const CommandLine& cl, const K537_Game::GameOptions& options) {
   K537_Game::GameApp game(options, nullptr);
   if (game.SaveInUse()) return SaveInUse(options);
+  if (game.SceneMissing()) return 1;
   const EventAction<> overlay = ShowDebugOverlayInPlay(cl.debugOverlay);
   engine::DesktopOptions desktop;
   desktop.width = cl.width;
