@@ -32,6 +32,7 @@ double ThreadCpuMicroseconds() {
 void BM_AutoplayHalfHour(benchmark::State& state) {
   using namespace K537_Game;
   bench::FreshGame fresh("autoplay");
+  fresh.options.seed = 1;  // the same run each time, as `--seed 1` plays it
   for (auto _ : state) {
     engine::HeadlessBackend backend;
     engine::Screen::SetWindowSize(450, 800);  // the layout size of a headless run
