@@ -95,7 +95,7 @@ class NavMeshSurface : public Component {
   float cellSize = 0.3f;
   float cellHeight = 0.1f;
   int tileSize = 32;  // cells along a tile's side
-  int tilesPerFrame = 2;  // tiles a rebuild over frames builds each frame (at least one)
+  int tilesPerFrame = 1;  // tiles a rebuild over frames builds each frame (at least one)
 
   // Brings the mesh up to date with the scene. True when the mesh is up to date afterwards.
   bool BuildNavMesh();
