@@ -11,6 +11,7 @@
 #include "core/IFormService.h"
 #include "core/events/EventManager.h"
 #include "drive/DriveSession.h"
+#include "drive/ReportPage.h"
 #include "platform/ads.h"
 #include "platform/camera.h"
 #include "platform/audio.h"
@@ -42,6 +43,8 @@ struct CommandLine {
   drive::DriveOptions drive;
   std::string scene = "Town";
   int msaa = -1;  // -1: 4x, dropped when frames are slow
+  std::vector<std::string> compareReports;
+  std::string compareOut = "compare.html";
 };
 
 // "450x800" -> 450, 800; false for anything else.
@@ -205,7 +208,20 @@ int main(int argc, char** argv) {
       ->check([](const std::string& v) { return ValidSceneName(v) ? std::string() : "expected a scene name such as Town"; });
   app.add_option("--msaa", cl.msaa, "Anti-aliasing samples for the whole run: 0 (off) or 4; default 4, dropped when slow")
       ->check(CLI::IsMember({0, 4}));
+  app.add_option("--compare-reports", cl.compareReports,
+                 "Compare the --report folders of several runs on one page (see --compare-out), and exit")
+      ->expected(2, 64);
+  app.add_option("--compare-out", cl.compareOut, "Where --compare-reports writes its page (default compare.html)");
   CLI11_PARSE(app, argc, argv);
+  if (!cl.compareReports.empty()) {
+    std::string error;
+    if (!drive::WriteComparison(cl.compareReports, cl.compareOut, error)) {
+      std::fprintf(stderr, "tidytown: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("compared %zu runs: %s\n", cl.compareReports.size(), cl.compareOut.c_str());
+    return 0;
+  }
   ParseSize(cl.size, cl.width, cl.height);
 
   engine::log::SetVerbose(cl.verbose);
