@@ -123,9 +123,9 @@ bool PrefsFile::RollBackHotJournal(const std::string& path) {
   return read.ok() && sqlite3_step(read.get()) == SQLITE_ROW;
 }
 
-void PrefsFile::QuickCheck(const SqliteConnection& db, Outcome& out, int* rcOut) {
+void PrefsFile::QuickCheck(const SqliteConnection& db, Outcome& out, int* rcOut, bool full) {
   // A damaged page anywhere (not only in the rows read later) would fail a later write; find it now.
-  SqliteStatement check(db.get(), "PRAGMA quick_check");
+  SqliteStatement check(db.get(), full ? "PRAGMA integrity_check" : "PRAGMA quick_check");
   const int rc = check.ok() ? sqlite3_step(check.get()) : check.rc();
   if (rcOut) *rcOut = rc;
   if (rc != SQLITE_ROW) {
@@ -198,7 +198,11 @@ void PrefsFile::CheckSchema(const SqliteConnection& db, Outcome& out, bool& hasT
 
 void PrefsFile::Load(Outcome& out) {
   if (!tableExists_) return;  // an empty database that could not be given its table
-  SqliteStatement rows(db_.get(), "SELECT key, kind, value FROM prefs");
+  ReadRows(db_, out);
+}
+
+void PrefsFile::ReadRows(const SqliteConnection& db, Outcome& out) {
+  SqliteStatement rows(db.get(), "SELECT key, kind, value FROM prefs");
   int rc = rows.ok() ? SQLITE_OK : rows.rc();
   sqlite3_stmt* st = rows.get();
   while (rows.ok() && (rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -233,7 +237,7 @@ void PrefsFile::Load(Outcome& out) {
   }
   if (rc != SQLITE_DONE) {
     out.status = Classify(rc);
-    out.reason = db_.Message();
+    out.reason = db.Message();
     out.entries.clear();
   }
 }
