@@ -142,8 +142,10 @@ int SaveInUse(const K537_Game::GameOptions& options) {
   return 1;
 }
 
-int RunHeadless(const CommandLine& cl, const K537_Game::GameOptions& options) {
+int RunHeadless(const CommandLine& cl, K537_Game::GameOptions options) {
   engine::HeadlessBackend backend(cl.dt);
+  // A fixed step runs far faster than real time; every clock of the run keeps pace with its frames.
+  options.clockFollowsFrames = true;
   // Layout and hit testing need no picture: the headless screen has the size a window would.
   engine::Screen::SetWindowSize(cl.width, cl.height);
   engine::Screen::SetSafeAreaInsets(cl.insets);

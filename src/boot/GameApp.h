@@ -28,6 +28,10 @@ struct GameOptions {
   // Off: the scene is shown as it stands (a demo scene such as the cutter's), without the game's boot,
   // its town and its screens.
   bool bootGame = true;
+  // On (a headless run): the wall clock is the start moment plus the frame time elapsed, so buffs,
+  // rentals, daily resets, offline time and the analytics' stamps keep pace with a run that steps
+  // faster than real time. Off (a drawn run): the real clock.
+  bool clockFollowsFrames = false;
 };
 
 class GameApp {
@@ -51,6 +55,9 @@ class GameApp {
   std::vector<GameState> stateWalk_;
   bool saveInUse_ = false;
   EventAction<> onStateChange_;
+  // What the clock was pinned to before a run that follows its frames (restored when it ends).
+  std::optional<std::int64_t> clockBefore_;
+  bool clockFollows_ = false;
 };
 
 }  // namespace K537_Game

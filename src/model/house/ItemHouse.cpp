@@ -61,8 +61,7 @@ std::int64_t ItemHouse::GetBuffLeftTime(int id) const {
 bool ItemHouse::AddBuffTime(int id, float second) {
   SaveLongData* end = EndTime(id);
   if (!end) return false;
-  std::int64_t start = std::max(end->Data(), engine::Clock::NowTicks());
-  end->SetValue(TimeTicks::AddSeconds(start, second));
+  end->SetValue(TimeTicks::ExtendEnd(end->Data(), second));
   return true;
 }
 

@@ -102,7 +102,7 @@ ReadResult Read(const std::vector<std::uint8_t>& bytes) {
   PrefsFile::QuickCheck(db, checked, nullptr, true);
   bool hasTable = false;
   if (checked.status == PrefsFile::Status::Ok) PrefsFile::CheckSchema(db, checked, hasTable);
-  if (checked.status == PrefsFile::Status::Ok && hasTable) PrefsFile::ReadRows(db, checked);
+  if (checked.status == PrefsFile::Status::Ok && hasTable) PrefsFile::LoadFrom(db, checked);
   if (checked.status != PrefsFile::Status::Ok) {
     result.reason = "it is damaged or not a save of this game (" + checked.reason + ")";
     return result;
