@@ -649,7 +649,8 @@ TEST_F(PrefsStoreTest, ABadFileIsRefusedWithAReasonAndTheSaveStaysAsItWas) {
                          "INSERT INTO prefs VALUES('gold', 0, 7)");
          WriteBytes(p, ReadBytes(p).substr(0, 1500));
        }, "damaged"},
-      {"damaged", MakeDamagedSave, "damaged"},
+      {"its key index damaged", [](const fs::path& p) { MakeDamagedSave(p, 3); }, "damaged"},
+      {"a page of rows damaged", [](const fs::path& p) { MakeDamagedSave(p, 5); }, "damaged"},
       {"other tables", [](const fs::path& p) { MakeDatabase(p, "CREATE TABLE scores(n); INSERT INTO scores VALUES(1)"); },
        "not a save of this game"},
       {"other prefs columns",
