@@ -11,6 +11,7 @@
 #include "core/IFormService.h"
 #include "core/events/EventManager.h"
 #include "drive/DriveSession.h"
+#include "drive/ReportPage.h"
 #include "platform/ads.h"
 #include "platform/app_restart.h"
 #include "platform/camera.h"
@@ -47,6 +48,8 @@ struct CommandLine {
   std::string safeArea;  // "T,R,B,L" in window pixels
   engine::ScreenInsets insets;
   std::string importPath;
+  std::vector<std::string> compareReports;
+  std::string compareOut = "compare.html";
 };
 
 // "47,0,34,0" -> top 47, right 0, bottom 34, left 0; false for anything else.
@@ -151,6 +154,7 @@ int RunHeadless(const CommandLine& cl, K537_Game::GameOptions options) {
   engine::Screen::SetSafeAreaInsets(cl.insets);
   K537_Game::GameApp game(options, &backend);
   if (game.SaveInUse()) return SaveInUse(options);
+  if (game.SceneMissing()) return 1;
   const EventAction<> overlay = ShowDebugOverlayInPlay(cl.debugOverlay);
   drive::DriveSession drive(game.loop(), cl.drive, nullptr);
   if (!drive.ok()) return 1;
@@ -179,6 +183,7 @@ int RunHeadless(const CommandLine& cl, K537_Game::GameOptions options) {
 int RunDesktop(const CommandLine& cl, const K537_Game::GameOptions& options) {
   K537_Game::GameApp game(options, nullptr);
   if (game.SaveInUse()) return SaveInUse(options);
+  if (game.SceneMissing()) return 1;
   const EventAction<> overlay = ShowDebugOverlayInPlay(cl.debugOverlay);
   engine::DesktopOptions desktop;
   desktop.width = cl.width;
@@ -262,7 +267,20 @@ int main(int argc, char** argv) {
       });
   app.add_option("--import", cl.importPath,
                  "Replace the save with this exported save file (checked first; a bad file changes nothing), then play");
+  app.add_option("--compare-reports", cl.compareReports,
+                 "Compare the --report folders of several runs on one page (see --compare-out), and exit")
+      ->expected(2, 64);
+  app.add_option("--compare-out", cl.compareOut, "Where --compare-reports writes its page (default compare.html)");
   CLI11_PARSE(app, argc, argv);
+  if (!cl.compareReports.empty()) {
+    std::string error;
+    if (!drive::WriteComparison(cl.compareReports, cl.compareOut, error)) {
+      std::fprintf(stderr, "tidytown: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("compared %zu runs: %s\n", cl.compareReports.size(), cl.compareOut.c_str());
+    return 0;
+  }
   ParseSize(cl.size, cl.width, cl.height);
   if (!cl.safeArea.empty()) ParseInsets(cl.safeArea, cl.insets);
 
