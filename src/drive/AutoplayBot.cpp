@@ -201,6 +201,12 @@ double AutoplayBot::CheapestLevelKnown() const {
 
 void AutoplayBot::ReadHousePanel(double now, const std::string& form, const std::vector<UiElement>& ui,
                                  const TownView& town) {
+  std::optional<MatKind> kind;
+  if (form == "UIHireWork") kind = MatKind::Employ;
+  if (form == "UIItemInfo") kind = MatKind::Item;
+  if (form == "UITrashInfo") kind = MatKind::TrashCan;
+  // A panel whose house it cannot tell (no mat of its kind found yet) teaches it nothing.
+  if (!kind || PanelWorld(town, *kind) == 0) return;
   std::vector<UiElement> buttons;
   for (const UiElement& e : ui)
     if (e.form == form && e.button && e.visible) buttons.push_back(e);
