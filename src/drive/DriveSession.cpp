@@ -14,11 +14,13 @@ DriveSession::DriveSession(engine::FrameLoop& loop, const DriveOptions& options,
       engine::log::Error("DriveSession: " + error);
       ok_ = false;
     } else {
-      script_ = std::make_unique<ScriptRunner>(std::move(script), input_, std::move(screenshot),
-                                               [this, &loop] {
-                                                 quitRequested_ = true;
-                                                 loop.RequestQuit();
-                                               });
+      script_ = std::make_unique<ScriptRunner>(
+          std::move(script), input_, std::move(screenshot),
+          [this, &loop] {
+            quitRequested_ = true;
+            loop.RequestQuit();
+          },
+          [&loop](bool hidden) { loop.scene().BroadcastApplicationPause(hidden); });
     }
   }
   if (options.autoplay) bot_ = std::make_unique<AutoplayBot>(loop.scene(), input_);
@@ -45,7 +47,10 @@ int DriveSession::Finish() {
   if (!finished_) {
     finished_ = true;
     if (!options_.dumpUiPath.empty() && !UiProbe::WriteDump(options_.dumpUiPath)) ok_ = false;
-    if (report_ && !report_->Finish(options_.reportDir)) ok_ = false;
+    if (report_) {
+      report_->End(engine::Time::time());
+      if (!report_->Finish(options_.reportDir)) ok_ = false;
+    }
     if (script_ && script_->failed())
       engine::log::Error("DriveSession: " + std::to_string(script_->failures()) + " script action(s) failed");
   }

@@ -74,7 +74,7 @@ bool ItemHouse::BuyBuff(int id, bool passMoney) {
   PlayerInfo::IGoldInterface& wallet = PlayerInfo::PlayerManager::Instance().GoldInterface();
   if (!wallet.CheckEnoughCount(row->PrizeType, row->GoldPrize, true)) return false;
   // Charged in gold whatever the row names; the item table flags rows priced otherwise.
-  wallet.AddGold(-row->GoldPrize);
+  wallet.AddGold(-row->GoldPrize, GoldChangeType::ToolRental);
   return AddBuffTime(id, row->AddTime);
 }
 

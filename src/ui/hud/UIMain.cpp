@@ -101,8 +101,23 @@ void UIMain::OnTouchStart(const glm::vec3& p) {
   steering = true;
   control->node()->SetActive(true);
   glm::vec2 local(0.0f);
-  if (ToLocal(rectTransform, p, local)) control->node()->SetLocalPosition({local, 0.0f});
-  if (ToLocal(control, p, local)) MoveNode->node()->SetLocalPosition({local, 0.0f});
+  if (ToLocal(rectTransform, p, local)) {
+    // The whole joystick stays on the form, which keeps to the screen's safe area: a drag begun on a
+    // phone's home bar shows it just above.
+    if (rectTransform) {
+      const engine::Rect area = rectTransform->rect();
+      const glm::vec2 half = control->rect().size() * 0.5f;
+      if (area.width > 2 * half.x) local.x = std::clamp(local.x, area.xMin() + half.x, area.xMax() - half.x);
+      if (area.height > 2 * half.y) local.y = std::clamp(local.y, area.yMin() + half.y, area.yMax() - half.y);
+    }
+    control->node()->SetLocalPosition({local, 0.0f});
+  }
+  if (ToLocal(control, p, local)) {
+    const float reach = (control->width() - MoveNode->width()) / 2;
+    const float length = glm::length(local);
+    if (length > reach && length > kDeadZone) local *= reach / length;
+    MoveNode->node()->SetLocalPosition({local, 0.0f});
+  }
 }
 
 void UIMain::OnTouchMove(const glm::vec3& p) {

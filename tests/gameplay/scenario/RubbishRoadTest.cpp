@@ -3,6 +3,8 @@
 // and the wallet fills.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "boot/GameStateMgr.h"
 #include "core/events/EventManager.h"
 #include "gameplay/hero/HumanComponent.h"
@@ -179,4 +181,25 @@ TEST_F(RubbishRoadTest, TheBagGoesOnIntoTheNewCanWhenTheHouseLevelsUpMidSale) {
   EXPECT_NE(level->GetTrashCan(), oldCan);
   EXPECT_EQ(hero.BagRubbishCount(), 0);
   EXPECT_DOUBLE_EQ(PlayerInfo::PlayerManager::Instance().Gold() - gold, 5 * house.GetConvertGold());
+}
+
+// A piece the hero's body covers on the screen is taken: walking past it with its middle as far
+// from his as his shoulder and a bit more (0.62 m to the side), it goes into the bag.
+TEST_F(RubbishRoadTest, APieceBesideTheHerosFeetIsTaken) {
+  HeroInfo& hero = *WorldManager::Instance().ClientCharacter();
+  LevelComponent* level = nullptr;
+  for (LevelComponent* l : game.scene().FindComponents<LevelComponent>()) if (l->WorldID == 1) level = l;
+  ASSERT_NE(level, nullptr);
+  RubbishComponent* piece = level->rubbishComponentList.front();
+  const glm::vec3 at = piece->node()->position();
+  // Across the lawn beside it, from 2 m before to 2 m past.
+  ASSERT_TRUE(Hero()->Agent()->Warp(at + glm::vec3(-2.0f, 0, 0.62f)));
+  Frame();
+  const int before = hero.BagRubbishCount();
+  for (int f = 0; f < 120 && Hero()->node()->position().x < at.x + 2.0f; ++f) {
+    EventManager::Instance().EmitEvent(EventEnum::Character_Move, glm::vec2(1, 0));
+    Frame();
+  }
+  EXPECT_GT(hero.BagRubbishCount(), before);
+  EXPECT_EQ(std::count(level->rubbishComponentList.begin(), level->rubbishComponentList.end(), piece), 0);
 }
