@@ -65,6 +65,15 @@ GameApp::GameApp(const GameOptions& options, engine::Backend* backend) {
 
   GameStateMgr::Instance().SetSteps(MakeBootSteps());
   // The first scene holds the GameManager object; its Start begins the boot in the first frame.
+  if (!options.scenePath.empty() && !SceneExists(options.scenePath)) {
+    // A mistyped name is not a game to run: the caller says which scenes there are and stops.
+    std::string names;
+    for (const std::string& path : engine::Resources::List("Scenes"))
+      names += (names.empty() ? "" : ", ") + path.substr(path.find('/') + 1);
+    engine::log::Error("GameApp: there is no scene " + options.scenePath + "; the scenes are: " + names);
+    sceneMissing_ = true;
+    return;
+  }
   if (!options.scenePath.empty() && !engine::Resources::LoadScene(options.scenePath, *scene_))
     engine::log::Error("GameApp: cannot load the scene " + options.scenePath + "; the game runs on an empty one");
   if (!options.bootGame) return;
@@ -74,6 +83,12 @@ GameApp::GameApp(const GameOptions& options, engine::Backend* backend) {
   managerObject->AddComponent<GameManager>();
   // The form manager: the scene's own when it has one; it is the service the boot opens forms with.
   UI::Instance();
+}
+
+bool GameApp::SceneExists(const std::string& scenePath) {
+  const std::optional<std::string> file = engine::Resources::FilePath(scenePath, ".json");
+  std::error_code ec;
+  return file && std::filesystem::is_regular_file(*file, ec);
 }
 
 GameApp::~GameApp() {

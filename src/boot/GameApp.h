@@ -42,6 +42,8 @@ class GameApp {
   ~GameApp();  // writes the last changes, commits and closes the store
 
   bool SaveInUse() const { return saveInUse_; }
+  // The scene asked for has no file (the log lists the scenes there are): the game must not run.
+  bool SceneMissing() const { return sceneMissing_; }
 
   engine::Scene& scene() { return *scene_; }
   engine::FrameLoop& loop() { return *loop_; }
@@ -54,6 +56,8 @@ class GameApp {
   std::unique_ptr<engine::PhysicsWorld> physics_;
   std::vector<GameState> stateWalk_;
   bool saveInUse_ = false;
+  bool sceneMissing_ = false;
+  static bool SceneExists(const std::string& scenePath);
   EventAction<> onStateChange_;
   // What the clock was pinned to before a run that follows its frames (restored when it ends).
   std::optional<std::int64_t> clockBefore_;

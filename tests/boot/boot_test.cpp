@@ -203,3 +203,15 @@ TEST_F(BootTest, AHeadlessRunsClockIsItsStartPlusTheOffsetPlusItsFrameTime) {
   EXPECT_EQ(engine::Clock::FixedTicks(), start);  // the run's clock goes with it
   engine::Clock::ResetForTests();
 }
+
+// A mistyped scene ran an empty scene and the run exited 0.
+TEST(BootSceneTest, AMissingSceneBuildsNothingAndNamesTheScenesThereAre) {
+  HeadlessGame game("Scenes/Nope");
+  LogCapture logs;
+  game.Start();
+  EXPECT_TRUE(game.app().SceneMissing());
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "there is no scene Scenes/Nope; the scenes are: "));
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "CutDemo"));
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "Town"));
+  game.Frames(3);  // an app that built nothing still steps and closes cleanly
+}
