@@ -201,10 +201,18 @@ int RunDesktop(const CommandLine& cl, const K537_Game::GameOptions& options) {
     std::fprintf(stderr, "tidytown: cannot open a window: %s (use --headless to run without one)\n", error.c_str());
     return 1;
   }
-  if (auto device = engine::CreateMixerAudioDevice()) engine::Audio::SetDevice(std::move(device));
   // A desktop window has no notch: insets only where the command line asks for them (trying a phone's shape).
   engine::Screen::SetSafeAreaInsets(cl.insets);
   game.loop().SetBackend(backend.get());
+  // The sound card opens once the first frame is on screen: nothing in that frame makes a sound, and
+  // opening it (or finding there is none) takes a while.
+  engine::FrameLoop::HookId openAudio = 0;
+  const std::uint64_t firstFrame = engine::Time::frameCount() + 1;
+  openAudio = game.loop().AddPhaseHook(engine::Phase::Input, [&game, &openAudio, firstFrame] {
+    if (engine::Time::frameCount() <= firstFrame) return;
+    game.loop().RemovePhaseHook(openAudio);
+    if (auto device = engine::CreateMixerAudioDevice()) engine::Audio::SetDevice(std::move(device));
+  });
   int code = 0;
   {
     engine::DesktopBackend* window = backend.get();
@@ -308,7 +316,8 @@ int main(int argc, char** argv) {
   if (!cl.importPath.empty() && !ImportAtStart(cl.importPath, options)) return 1;
 
   const int code = cl.headless ? RunHeadless(cl, options) : RunDesktop(cl, options);
-  // An imported save: everything above has shut down as on a clean quit; the game starts again on it.
-  if (engine::AppRestart::Requested()) engine::AppRestart::RunAgain(engine::AppRestart::ArgumentsAgain(argc, argv, {"--import"}));
+  // An imported save: everything above has shut down as on a clean quit; the game starts again on it
+  // (a script has done its part: run again, it would import once more, and again).
+  if (engine::AppRestart::Requested()) engine::AppRestart::RunAgain(engine::AppRestart::ArgumentsAgain(argc, argv, {"--import", "--script"}));
   return code;
 }
