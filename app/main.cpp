@@ -316,7 +316,8 @@ int main(int argc, char** argv) {
   if (!cl.importPath.empty() && !ImportAtStart(cl.importPath, options)) return 1;
 
   const int code = cl.headless ? RunHeadless(cl, options) : RunDesktop(cl, options);
-  // An imported save: everything above has shut down as on a clean quit; the game starts again on it.
-  if (engine::AppRestart::Requested()) engine::AppRestart::RunAgain(engine::AppRestart::ArgumentsAgain(argc, argv, {"--import"}));
+  // An imported save: everything above has shut down as on a clean quit; the game starts again on it
+  // (a script has done its part: run again, it would import once more, and again).
+  if (engine::AppRestart::Requested()) engine::AppRestart::RunAgain(engine::AppRestart::ArgumentsAgain(argc, argv, {"--import", "--script"}));
   return code;
 }

@@ -72,10 +72,11 @@ class Screen {
   // Rendering pixels per window pixel from the cap alone (1 when uncapped).
   static float renderScale();
 
-  // Covered edges of the window (backends, the command line's --safe-area). Negative or not finite
-  // values count as 0; the insets never cover more than the window.
+  // Covered edges of the window as asked for (the command line's --safe-area, a page's URL). Negative
+  // or not finite values count as 0; the insets never cover more than the window. A browser build also
+  // reads the page's own insets (CSS env(safe-area-inset-*)) at every resize; each edge is the larger.
   static void SetSafeAreaInsets(const ScreenInsets& insets);
-  static const ScreenInsets& safeAreaInsets() { return insets_; }
+  static ScreenInsets safeAreaInsets();
   // The uncovered part in screen points (rendering pixels, origin bottom left).
   static ScreenRect safeArea();
 
@@ -95,6 +96,7 @@ class Screen {
   static inline float devicePixelRatio_ = 1;
   static inline float pixelRatioCap_ = 0;
   static inline ScreenInsets insets_{};
+  static inline ScreenInsets deviceInsets_{};  // what the device itself reports
 };
 
 struct Ray {

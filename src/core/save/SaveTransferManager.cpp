@@ -26,6 +26,8 @@ SaveTransferManager::~SaveTransferManager() {
 
 void SaveTransferManager::Listen() {
   listening = true;
+  // A browser is asked to keep the save from the first minute of play, not when the settings open.
+  engine::SaveTransfer::StorageIsPersistent();
   engine::SaveTransfer::SetFileHandler([](std::vector<std::uint8_t> bytes, std::string name) {
     if (HasInstance()) Instance().Import(bytes, name);
   });

@@ -1,5 +1,9 @@
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cerrno>
 #include <cstring>
 
@@ -16,6 +20,18 @@ void AppRestart::Request() {
   if (!requested) log::Warning("AppRestart: the game starts again on the save it holds now");
   requested = true;
   if (FrameLoop* loop = FrameLoop::Current()) loop->RequestQuit();
+#ifdef __EMSCRIPTEN__
+  // The page starts again once the save's files have reached the browser's storage: the page's own
+  // way when it has one (Module.tidyRestart), else the file system's sync, then a reload.
+  // clang-format off
+  EM_ASM({
+    const reload = function() { location.reload(); };
+    if (typeof Module["tidyRestart"] === "function") Module["tidyRestart"]();
+    else if (typeof FS !== "undefined" && FS.syncfs) FS.syncfs(false, reload);
+    else setTimeout(reload, 0);
+  });
+  // clang-format on
+#endif
 }
 
 bool AppRestart::Requested() { return requested; }

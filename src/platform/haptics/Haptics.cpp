@@ -4,9 +4,21 @@
 
 namespace engine {
 
+#ifdef __EMSCRIPTEN__
+std::unique_ptr<HapticsDevice> MakeBrowserVibration();  // haptics/BrowserVibration.cpp
+#endif
+
 namespace {
+std::unique_ptr<HapticsDevice> DefaultDevice() {
+#ifdef __EMSCRIPTEN__
+  return MakeBrowserVibration();
+#else
+  return std::make_unique<NullHapticsDevice>();
+#endif
+}
+
 std::unique_ptr<HapticsDevice>& Current() {
-  static std::unique_ptr<HapticsDevice> device = std::make_unique<NullHapticsDevice>();
+  static std::unique_ptr<HapticsDevice> device = DefaultDevice();
   return device;
 }
 bool initialised = false;
