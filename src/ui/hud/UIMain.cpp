@@ -11,6 +11,9 @@
 #include "ui/form/UI.h"
 #include "ui/form/UICanvas.h"
 #include "ui/house/PanelWidgets.h"
+#include "ui/hud/UnlockCheer.h"
+#include "model/house/BaseHouse.h"
+#include "model/world/WorldInfo.h"
 #include "platform/camera.h"
 #include "presentation/camera/FollowComponent.h"
 
@@ -38,6 +41,12 @@ void UIMain::Awake() {
     firstSaleDone->SetValue(true);
   RegEvent(EventEnum::GetGold, [this](double amount) {
     if (amount > 0 && firstSaleDone && !firstSaleDone->Data()) firstSaleDone->SetValue(true);
+  });
+  RegEvent(EventEnum::UnlockWorld, [](K537_Game::WorldInfo* world) {
+    if (world) UnlockCheer::Cheer(UnlockCheer::TextFor(*world));
+  });
+  RegEvent(EventEnum::UnlockHouse, [](K537_Game::BaseHouse* house) {
+    if (house) UnlockCheer::Cheer(UnlockCheer::TextFor(*house));
   });
   RegEvent(EventEnum::FlyReward, [this] {
     if (!flyReward) return;
