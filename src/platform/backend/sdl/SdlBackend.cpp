@@ -1,7 +1,7 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
 #include <algorithm>
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 #include <stb_image_write.h>
 
 #include <cstdlib>
