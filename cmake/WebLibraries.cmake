@@ -40,3 +40,11 @@ set(RECAST_INCLUDE_DIR ${W}/include/recastnavigation)
 set(RECAST_LIB ${W}/lib/libRecast.a)
 set(DETOUR_LIB ${W}/lib/libDetour.a)
 unset(W)
+
+# Component types register themselves from their own files, so the game links whole (as on the
+# desktop); CMake knows no whole-archive link for this platform, wasm-ld has one.
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
+# The game catches exceptions (bad JSON in an asset, say); Emscripten's default aborts on any throw.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

@@ -12,7 +12,7 @@
 //   8. Commit         the preference store's one transaction for the frame
 //   9. Render         the desktop backend draws; headless does nothing
 // Services (physics, tweens, store, renderer) hook into their phase with AddPhaseHook.
-#include <coroutine>
+#include "platform/loop/coroutine_compat.h"
 #include <cstddef>
 #include <cstdint>
 #include <exception>

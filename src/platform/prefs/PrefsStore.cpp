@@ -10,6 +10,7 @@
 #include "platform/prefs/PrefsValue.h"
 #include "platform/prefs/SaveFileBackup.h"
 #include "platform/prefs/SaveLock.h"
+#include "platform/prefs/SaveWritten.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -321,6 +322,7 @@ void PrefsStore::Commit() {
   s.trouble.clear();
   s.troubleUntold = false;
   s.MarkClean();
+  SaveWritten(s.path);
 }
 
 const std::string& PrefsStore::Path() const { return impl_->path; }

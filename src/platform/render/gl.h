@@ -19,10 +19,15 @@ inline constexpr const char* kShaderPrologue =
 // unsynchronised one is refused outright.
 inline constexpr bool kMapStreamWrites = false;
 inline int GlVersion() { return 33; }  // a WebGL2 context is GLES 3.0, all the renderer asks for
+// The context a window asks for.
+inline constexpr bool kContextIsEs = true;
+inline constexpr int kContextMajor = 3, kContextMinor = 0;
 #else
 inline constexpr const char* kShaderPrologue = "#version 330 core\n";
 inline constexpr bool kMapStreamWrites = true;
 inline int GlVersion() { return epoxy_gl_version(); }
+inline constexpr bool kContextIsEs = false;
+inline constexpr int kContextMajor = 3, kContextMinor = 3;
 #endif
 
 }  // namespace engine::render
