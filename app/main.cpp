@@ -13,6 +13,7 @@
 #include "core/IFormService.h"
 #include "core/events/EventManager.h"
 #include "drive/DriveSession.h"
+#include "drive/ReportPage.h"
 #include "drive/UiProbe.h"
 #include "platform/ads.h"
 #include "platform/camera.h"
@@ -46,6 +47,8 @@ struct CommandLine {
   drive::DriveOptions drive;
   std::string scene = "Town";
   int msaa = -1;  // -1: 4x, dropped when frames are slow
+  std::vector<std::string> compareReports;
+  std::string compareOut = "compare.html";
 };
 
 // "450x800" -> 450, 800; false for anything else.
@@ -121,12 +124,15 @@ void PrintHeadlessSummary(std::uint64_t ran, const CommandLine& cl, const K537_G
 }
 
 // Calls `finish(code)` when the run is over (before returning, except in the browser).
-void RunHeadless(const CommandLine& cl, const K537_Game::GameOptions& options, std::function<void(int)> finish) {
+void RunHeadless(const CommandLine& cl, K537_Game::GameOptions options, std::function<void(int)> finish) {
+  // A fixed step runs far faster than real time; every clock of the run keeps pace with its frames.
+  options.clockFollowsFrames = true;
   // Layout and hit testing need no picture: the headless screen has the size a window would.
   engine::Screen::SetWindowSize(cl.width, cl.height);
   auto run = std::make_shared<std::unique_ptr<HeadlessRun>>(std::make_unique<HeadlessRun>(cl, options));
   HeadlessRun& r = **run;
   if (r.game.SaveInUse()) return finish(SaveInUse(options));
+  if (r.game.SceneMissing()) return finish(1);
   r.overlay = ShowDebugOverlayInPlay(cl.debugOverlay);
   if (!r.drive.ok()) return finish(1);
   std::uint64_t frames = cl.frames;
@@ -171,6 +177,7 @@ void RunDrawn(const CommandLine& cl, const K537_Game::GameOptions& options, std:
   auto run = std::make_shared<std::unique_ptr<DrawnRun>>(std::make_unique<DrawnRun>(options));
   DrawnRun& r = **run;
   if (r.game.SaveInUse()) return finish(SaveInUse(options));
+  if (r.game.SceneMissing()) return finish(1);
   r.overlay = ShowDebugOverlayInPlay(cl.debugOverlay);
   engine::DesktopOptions desktop;
   desktop.width = cl.width;
@@ -249,7 +256,20 @@ int main(int argc, char** argv) {
       ->check([](const std::string& v) { return ValidSceneName(v) ? std::string() : "expected a scene name such as Town"; });
   app.add_option("--msaa", cl.msaa, "Anti-aliasing samples for the whole run: 0 (off) or 4; default 4, dropped when slow")
       ->check(CLI::IsMember({0, 4}));
+  app.add_option("--compare-reports", cl.compareReports,
+                 "Compare the --report folders of several runs on one page (see --compare-out), and exit")
+      ->expected(2, 64);
+  app.add_option("--compare-out", cl.compareOut, "Where --compare-reports writes its page (default compare.html)");
   CLI11_PARSE(app, argc, argv);
+  if (!cl.compareReports.empty()) {
+    std::string error;
+    if (!drive::WriteComparison(cl.compareReports, cl.compareOut, error)) {
+      std::fprintf(stderr, "tidytown: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("compared %zu runs: %s\n", cl.compareReports.size(), cl.compareOut.c_str());
+    return 0;
+  }
   ParseSize(cl.size, cl.width, cl.height);
 
   engine::log::SetVerbose(cl.verbose);

@@ -1,7 +1,7 @@
 #pragma once
 // A benchmark's game from a clean start: the singletons and the game clock reset, the assets found,
-// stderr quiet, and a save file of its own in the temporary folder, taken away again (with its
-// write-ahead log) when the benchmark is done.
+// stderr quiet, and a folder of its own in the temporary folder for the save, the log and the
+// analytics events, taken away again when the benchmark is done.
 //
 //   bench::FreshGame fresh("workers");
 //   K537_Game::GameApp game(fresh.options, &backend);
@@ -25,17 +25,21 @@ class FreshGame {
     ResetAllSingletonsForTests();
     engine::Time::ResetForTests();
     engine::Resources::SetRoot(AssetsDir());
-    options.savePath = (std::filesystem::temp_directory_path() /
-                        ("tidy_bench_" + name + "_" + std::to_string(::getpid()) + ".sqlite3"))
-                           .string();
+    folder = std::filesystem::temp_directory_path() / ("tidy_bench_" + name + "_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    options.savePath = (folder / "prefs.sqlite3").string();
+    options.logFile = (folder / "tidytown.log").string();
+    options.analyticsFile = (folder / "analytics.jsonl").string();
   }
   ~FreshGame() {
     ResetAllSingletonsForTests();
-    for (auto ext : {"", "-wal", "-shm"}) std::filesystem::remove(options.savePath + ext);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
   }
   FreshGame(const FreshGame&) = delete;
   FreshGame& operator=(const FreshGame&) = delete;
 
+  std::filesystem::path folder;
   K537_Game::GameOptions options;
 };
 

@@ -1,5 +1,6 @@
 #include "boot/GameApp.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "boot/GameManager.h"
@@ -28,6 +29,13 @@ GameApp::GameApp(const GameOptions& options, engine::Backend* backend) {
   if (!options.assetsDir.empty()) engine::Resources::SetRoot(options.assetsDir);
   if (options.seed) engine::Random::Seed(*options.seed);
   if (options.clockOffsetSeconds) engine::Clock::SetOffsetSeconds(*options.clockOffsetSeconds);
+  if (options.clockFollowsFrames) {
+    // Pinned before the store opens: the save's first reads (the last-seen moment, the offline time)
+    // already see the run's clock.
+    clockFollows_ = true;
+    clockBefore_ = engine::Clock::FixedTicks();
+    engine::Clock::SetFixedTicks(engine::Clock::BaseTicks());
+  }
   if (!options.analyticsFile.empty()) engine::Analytics::SetFilePath(options.analyticsFile);
   engine::PrefsStore& store = engine::PrefsStore::Instance();
   store.Open(options.savePath.empty() ? engine::PrefsStore::DefaultPath() : options.savePath);
@@ -38,6 +46,15 @@ GameApp::GameApp(const GameOptions& options, engine::Backend* backend) {
 
   scene_ = std::make_unique<engine::Scene>();
   loop_ = std::make_unique<engine::FrameLoop>(*scene_, backend);
+  if (clockFollows_) {
+    // The first hook of the frame: everything after it in the frame reads the moment this frame is.
+    const std::int64_t startTicks = *engine::Clock::FixedTicks();
+    const double startSeconds = engine::Time::unscaledTime();
+    loop_->AddPhaseHook(engine::Phase::Input, [startTicks, startSeconds] {
+      const double elapsed = engine::Time::unscaledTime() - startSeconds;
+      engine::Clock::SetFixedTicks(startTicks + std::llround(elapsed * double(engine::Clock::kTicksPerSecond)));
+    });
+  }
   physics_ = engine::PhysicsWorld::Install(*loop_);
   engine::Tweens::Install(*loop_);
   engine::Audio::Install(*loop_);
@@ -48,6 +65,15 @@ GameApp::GameApp(const GameOptions& options, engine::Backend* backend) {
 
   GameStateMgr::Instance().SetSteps(MakeBootSteps());
   // The first scene holds the GameManager object; its Start begins the boot in the first frame.
+  if (!options.scenePath.empty() && !SceneExists(options.scenePath)) {
+    // A mistyped name is not a game to run: the caller says which scenes there are and stops.
+    std::string names;
+    for (const std::string& path : engine::Resources::List("Scenes"))
+      names += (names.empty() ? "" : ", ") + path.substr(path.find('/') + 1);
+    engine::log::Error("GameApp: there is no scene " + options.scenePath + "; the scenes are: " + names);
+    sceneMissing_ = true;
+    return;
+  }
   if (!options.scenePath.empty() && !engine::Resources::LoadScene(options.scenePath, *scene_))
     engine::log::Error("GameApp: cannot load the scene " + options.scenePath + "; the game runs on an empty one");
   if (!options.bootGame) return;
@@ -59,9 +85,16 @@ GameApp::GameApp(const GameOptions& options, engine::Backend* backend) {
   UI::Instance();
 }
 
+bool GameApp::SceneExists(const std::string& scenePath) {
+  const std::optional<std::string> file = engine::Resources::FilePath(scenePath, ".json");
+  std::error_code ec;
+  return file && std::filesystem::is_regular_file(*file, ec);
+}
+
 GameApp::~GameApp() {
   if (saveInUse_) {
     engine::PrefsStore::Instance().Close();
+    if (clockFollows_) engine::Clock::SetFixedTicks(clockBefore_);
     return;
   }
   EventManager::Instance().UnRegisterEvent(EventEnum::GameStateChange, onStateChange_);
@@ -73,6 +106,7 @@ GameApp::~GameApp() {
   // Whatever changed after the last frame's flush (the frame a quit ended, the scene unwinding).
   LocalSave::Instance().OnUpdate();
   engine::PrefsStore::Instance().Close();
+  if (clockFollows_) engine::Clock::SetFixedTicks(clockBefore_);
 }
 
 }  // namespace K537_Game

@@ -28,6 +28,10 @@ struct GameOptions {
   // Off: the scene is shown as it stands (a demo scene such as the cutter's), without the game's boot,
   // its town and its screens.
   bool bootGame = true;
+  // On (a headless run): the wall clock is the start moment plus the frame time elapsed, so buffs,
+  // rentals, daily resets, offline time and the analytics' stamps keep pace with a run that steps
+  // faster than real time. Off (a drawn run): the real clock.
+  bool clockFollowsFrames = false;
 };
 
 class GameApp {
@@ -38,6 +42,8 @@ class GameApp {
   ~GameApp();  // writes the last changes, commits and closes the store
 
   bool SaveInUse() const { return saveInUse_; }
+  // The scene asked for has no file (the log lists the scenes there are): the game must not run.
+  bool SceneMissing() const { return sceneMissing_; }
 
   engine::Scene& scene() { return *scene_; }
   engine::FrameLoop& loop() { return *loop_; }
@@ -50,7 +56,12 @@ class GameApp {
   std::unique_ptr<engine::PhysicsWorld> physics_;
   std::vector<GameState> stateWalk_;
   bool saveInUse_ = false;
+  bool sceneMissing_ = false;
+  static bool SceneExists(const std::string& scenePath);
   EventAction<> onStateChange_;
+  // What the clock was pinned to before a run that follows its frames (restored when it ends).
+  std::optional<std::int64_t> clockBefore_;
+  bool clockFollows_ = false;
 };
 
 }  // namespace K537_Game

@@ -14,6 +14,10 @@ class IFormService {
   virtual void CloseAllForm() = 0;
   // Closes the named form if it shows.
   virtual void CloseForm(std::string_view /*formName*/) {}
+  // The named form shows (and is not on its way out).
+  virtual bool IsShowing(std::string_view /*formName*/) const { return false; }
+  // Counts the showings of panels over the town: a change tells that one came up since it was read.
+  virtual unsigned long ShadedShowings() const { return 0; }
   // A panel over the town is open (one with a shade behind it): the town takes no steering then.
   virtual bool BlocksTown() const { return false; }
 

@@ -45,7 +45,10 @@ int DriveSession::Finish() {
   if (!finished_) {
     finished_ = true;
     if (!options_.dumpUiPath.empty() && !UiProbe::WriteDump(options_.dumpUiPath)) ok_ = false;
-    if (report_ && !report_->Finish(options_.reportDir)) ok_ = false;
+    if (report_) {
+      report_->End(engine::Time::time());
+      if (!report_->Finish(options_.reportDir)) ok_ = false;
+    }
     if (script_ && script_->failed())
       engine::log::Error("DriveSession: " + std::to_string(script_->failures()) + " script action(s) failed");
   }

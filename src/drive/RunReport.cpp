@@ -6,13 +6,28 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "drive/GoldSources.h"
+#include "drive/ReportPage.h"
 #include "goals/tasks/TaskManager.h"
 #include "model/player/PlayerManager.h"
 #include "model/world/WorldManager.h"
 #include "platform/log.h"
 
 namespace drive {
+
+namespace {
+double Sum(const std::vector<double>& v) {
+  double s = 0;
+  for (double x : v) s += x;
+  return s;
+}
+}  // namespace
+
+double TimelineRow::TotalEarned() const { return Sum(earned); }
+double TimelineRow::TotalSpent() const { return Sum(spent); }
+double StageTotals::TotalEarned() const { return Sum(earned); }
 
 const std::vector<std::string>& RunReport::MilestoneNames() {
   static const std::vector<std::string> names = {
@@ -35,6 +50,7 @@ GameReading RunReport::Read() {
   r.heroLevel = hero->Level();
   r.heroBag = hero->BagRubbishCount();
   r.heroTool = hero->UsingItemID() > 0;
+  if (const PlayerInfo::WorldGoldManager* wallet = player->GoldManager()) r.ledger = wallet->Ledger();
   if (Task::TaskManager::HasInstance()) r.tasksCollected = Task::TaskManager::Instance().CollectedCount();
   for (const auto& [id, world] : worlds->Dict()) {
     if (id == 2 && world->IsUnlock()) r.world2 = true;
@@ -59,23 +75,41 @@ GameReading RunReport::Read() {
   return r;
 }
 
-void RunReport::Reach(const std::string& name, double now) { milestones_.try_emplace(name, now); }
+void RunReport::Reach(const std::string& name, double now) { data_.milestones.try_emplace(name, now); }
 
 void RunReport::Step(double now) { Observe(now, Read()); }
 
-void RunReport::Observe(double now, const GameReading& r) {
+TimelineRow RunReport::MakeRow(double now, const GameReading& r) const {
+  TimelineRow row{std::round(now * 1000.0) / 1000.0, r.gold, r.diamonds, 0, r.productionRate, r.heroLevel,
+                  r.workersHired, r.heroBag + r.workerBags, 0, r.tasksCollected, {}, {}};
+  row.earned.assign(GainSources().size(), 0.0);
+  row.spent.assign(SpendSources().size(), 0.0);
+  for (std::size_t i = 0; i < PlayerInfo::GoldLedger::kReasons; ++i) {
+    const auto why = K537_Game::GoldChangeType(i);
+    row.earned[SourceOf(GainSources(), why)] += r.ledger.Earned(why);
+    row.spent[SourceOf(SpendSources(), why)] += r.ledger.Spent(why);
+  }
+  // Earnings over the window: from the latest row at least a window old, or from the start.
+  double baseT = firstSeen_.value_or(now), baseEarned = 0, baseSales = 0;
+  for (auto it = data_.timeline.rbegin(); it != data_.timeline.rend(); ++it)
+    if (it->t <= now - kIncomeWindow + 1e-6) {
+      baseT = it->t;
+      baseEarned = it->TotalEarned();
+      baseSales = it->earned[0];
+      break;
+    }
+  const double span = now - baseT;
+  if (span > 1e-6) {
+    row.incomePerSecond = std::max(0.0, row.TotalEarned() - baseEarned) / span;
+    row.salesPerSecond = std::max(0.0, row.earned[0] - baseSales) / span;
+  }
+  return row;
+}
+
+void RunReport::Observe(double now, const GameReading& r, bool lastRow) {
   if (!r.valid) return;
-  if (lastGold_ && r.gold > *lastGold_) {
-    const double gained = r.gold - *lastGold_;
-    earned_.emplace_back(now, gained);
-    earnedInWindow_ += gained;
-    Reach("first_sale", now);
-  }
-  lastGold_ = r.gold;
-  while (!earned_.empty() && earned_.front().first <= now - kIncomeWindow) {
-    earnedInWindow_ -= earned_.front().second;
-    earned_.pop_front();
-  }
+  if (!firstSeen_) firstSeen_ = now;
+  if (r.ledger.Earned(K537_Game::GoldChangeType::SellGoldCan) > 0) Reach("first_sale", now);
   if (r.heroBag > 0 || (last_.valid && r.heroBag < last_.heroBag)) Reach("first_pickup", now);
   if (r.employHouse) Reach("employ_house", now);
   if (r.workersHired > 0) Reach("first_hire", now);
@@ -90,191 +124,78 @@ void RunReport::Observe(double now, const GameReading& r) {
   if (r.housesTotal > 0 && r.housesUnlocked == r.housesTotal) Reach("all_houses", now);
   if (r.workersTotal > 0 && r.workersHired == r.workersTotal) Reach("all_workers", now);
   last_ = r;
+  std::vector<TimelineRow>& rows = data_.timeline;
   if (now + 1e-9 >= nextRow_) {
-    timeline_.push_back({std::round(now * 1000.0) / 1000.0, r.gold, r.diamonds, IncomePerSecond(), r.productionRate,
-                         r.heroLevel, r.workersHired, r.heroBag + r.workerBags});
+    rows.push_back(MakeRow(now, r));
     nextRow_ = (std::floor(now / kRowEvery + 1e-9) + 1) * kRowEvery;
+  } else if (lastRow && !rows.empty()) {
+    // The closing row stands for the moment the run ended; a regular row a moment before it gives way.
+    if (now - rows.back().t < kRowEvery / 2) rows.pop_back();
+    rows.push_back(MakeRow(now, r));
   }
 }
 
-double RunReport::IncomePerSecond() const { return std::max(0.0, earnedInWindow_) / kIncomeWindow; }
+std::vector<StageTotals> RunReport::Stages(const std::vector<TimelineRow>& timeline) {
+  std::vector<StageTotals> stages;
+  if (timeline.empty()) return stages;
+  const double end = timeline.back().t;
+  // The cumulative row at a moment: the last one written by then (none: nothing yet).
+  auto at = [&](double t) -> const TimelineRow* {
+    const TimelineRow* found = nullptr;
+    for (const TimelineRow& row : timeline)
+      if (row.t <= t + 1e-6) found = &row;
+    return found;
+  };
+  const std::pair<const char*, double> bounds[] = {{"0-5 min", 0}, {"5-30 min", 300}, {"30-90 min", 1800},
+                                                   {"90+ min", 5400}, {nullptr, 1e300}};
+  for (std::size_t i = 0; bounds[i].first; ++i) {
+    if (bounds[i].second >= end) break;
+    StageTotals s;
+    s.name = bounds[i].first;
+    s.from = bounds[i].second;
+    s.to = std::min(end, bounds[i + 1].second);
+    const TimelineRow* a = at(s.from);
+    const TimelineRow* b = at(s.to);
+    s.earned.assign(GainSources().size(), 0.0);
+    s.spent.assign(SpendSources().size(), 0.0);
+    for (std::size_t k = 0; b && k < s.earned.size() && k < b->earned.size(); ++k)
+      s.earned[k] = b->earned[k] - (a && k < a->earned.size() ? a->earned[k] : 0);
+    for (std::size_t k = 0; b && k < s.spent.size() && k < b->spent.size(); ++k)
+      s.spent[k] = b->spent[k] - (a && k < a->spent.size() ? a->spent[k] : 0);
+    stages.push_back(std::move(s));
+  }
+  return stages;
+}
 
 std::string RunReport::MilestonesJson() const {
   nlohmann::json j = nlohmann::json::object();
   for (const std::string& name : MilestoneNames())
-    if (auto it = milestones_.find(name); it != milestones_.end()) j[name] = std::round(it->second * 100.0) / 100.0;
+    if (auto it = data_.milestones.find(name); it != data_.milestones.end())
+      j[name] = std::round(it->second * 100.0) / 100.0;
   return j.dump(2);
 }
 
-std::string RunReport::TimelineCsv() const {
-  std::string out = "t,gold,diamonds,income_per_s,production_rate,hero_level,workers,pieces_in_bags\n";
-  for (const TimelineRow& row : timeline_)
-    out += fmt::format("{:g},{:.0f},{},{:.3f},{:.3f},{},{},{}\n", row.t, row.gold, row.diamonds, row.incomePerSecond,
-                       row.productionRate, row.heroLevel, row.workers, row.piecesInBags);
-  return out;
-}
-
 namespace {
-
-std::string Escape(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '&': out += "&amp;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-std::string Clock(double seconds) {
-  const int s = int(std::lround(seconds));
-  return fmt::format("{}:{:02}", s / 60, s % 60);
-}
-
-// A round step for an axis that shows about `ticks` marks up to `top`.
-double NiceStep(double top, int ticks) {
-  if (top <= 0) return 1;
-  const double raw = top / ticks;
-  const double p = std::pow(10.0, std::floor(std::log10(raw)));
-  for (double m : {1.0, 2.0, 5.0, 10.0})
-    if (raw <= m * p) return m * p;
-  return 10 * p;
-}
-
-// 1234 -> "1.23K", 45600 -> "45.6K", 3.5e7 -> "35M": axis labels a person reads at a glance.
-std::string Amount(double v) {
-  static const char* kUnits[] = {"", "K", "M", "B", "T"};
-  int unit = 0;
-  double shown = v;
-  while (std::abs(shown) >= 1000 && unit < 4) {
-    shown /= 1000;
-    ++unit;
-  }
-  std::string text = fmt::format("{:.2f}", shown);
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  return text + kUnits[unit];
-}
-
-// Whole minutes (or half minutes) between time marks, at most ten of them.
-double TimeStep(double tMax) {
-  for (double step : {10.0, 30.0, 60.0, 120.0, 300.0, 600.0, 900.0, 1200.0, 1800.0, 3600.0, 7200.0})
-    if (tMax / step <= 10) return step;
-  return std::ceil(tMax / 10 / 3600) * 3600;
-}
-
-std::string Polyline(const std::vector<TimelineRow>& rows, double (*value)(const TimelineRow&), double x0, double y0,
-                     double w, double h, double tMax, double vMax, const char* colour) {
-  std::string points;
-  for (const TimelineRow& r : rows)
-    points += fmt::format("{:.1f},{:.1f} ", x0 + w * r.t / tMax, y0 + h - h * std::min(1.0, value(r) / vMax));
-  return fmt::format("<polyline fill=\"none\" stroke=\"{}\" stroke-width=\"2\" points=\"{}\"/>\n", colour, points);
-}
-
+const char* kFixedColumns = "t,gold,diamonds,income_per_s,production_rate,hero_level,workers,pieces_in_bags,sales_per_s,tasks";
 }  // namespace
 
-std::string RunReport::Html() const {
-  const double W = 960, H = 420, L = 70, R = 70, T = 30, B = 50;
-  const double w = W - L - R, h = H - T - B;
-  double tMax = 10, goldMax = 1, rateMax = 0.1;
-  for (const TimelineRow& r : timeline_) {
-    tMax = std::max(tMax, r.t);
-    goldMax = std::max(goldMax, r.gold);
-    rateMax = std::max({rateMax, r.incomePerSecond, r.productionRate});
+std::string RunReport::TimelineCsv() const {
+  std::string out = kFixedColumns;
+  for (const GoldSource& s : GainSources()) out += ",earned_" + s.key;
+  for (const GoldSource& s : SpendSources()) out += ",spent_" + s.key;
+  out += "\n";
+  for (const TimelineRow& row : data_.timeline) {
+    out += fmt::format("{:g},{:.0f},{},{:.3f},{:.3f},{},{},{},{:.3f},{}", row.t, row.gold, row.diamonds,
+                       row.incomePerSecond, row.productionRate, row.heroLevel, row.workers, row.piecesInBags,
+                       row.salesPerSecond, row.tasks);
+    for (double v : row.earned) out += fmt::format(",{:.0f}", v);
+    for (double v : row.spent) out += fmt::format(",{:.0f}", v);
+    out += "\n";
   }
-  const double goldStep = NiceStep(goldMax, 5), rateStep = NiceStep(rateMax, 5), tStep = TimeStep(tMax);
-  goldMax = std::ceil(goldMax / goldStep) * goldStep;
-  rateMax = std::ceil(rateMax / rateStep) * rateStep;
-
-  std::string svg = fmt::format(
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 {0} {1}\" width=\"{0}\" height=\"{1}\" "
-      "font-family=\"sans-serif\" font-size=\"12\">\n<rect x=\"{2}\" y=\"{3}\" width=\"{4}\" height=\"{5}\" "
-      "fill=\"#fbfaf5\" stroke=\"#bbb\"/>\n",
-      W, H, L, T, w, h);
-  for (double g = 0; g <= goldMax + 1e-9; g += goldStep) {
-    const double y = T + h - h * g / goldMax;
-    svg += fmt::format("<line x1=\"{0}\" x2=\"{1}\" y1=\"{2:.1f}\" y2=\"{2:.1f}\" stroke=\"#e4e1d6\"/>"
-                       "<text x=\"{3}\" y=\"{4:.1f}\" text-anchor=\"end\" fill=\"#a07800\">{5}</text>\n",
-                       L, L + w, y, L - 6, y + 4, Amount(g));
-  }
-  for (double v = 0; v <= rateMax + 1e-9; v += rateStep) {
-    const double y = T + h - h * v / rateMax;
-    svg += fmt::format("<text x=\"{}\" y=\"{:.1f}\" fill=\"#2a6fb0\">{}</text>\n", L + w + 6, y + 4, Amount(v));
-  }
-  for (double t = 0; t <= tMax + 1e-9; t += tStep) {
-    const double x = L + w * t / tMax;
-    svg += fmt::format("<text x=\"{:.1f}\" y=\"{}\" text-anchor=\"middle\" fill=\"#555\">{}</text>\n", x,
-                       T + h + 18, Clock(t));
-  }
-  svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\" fill=\"#555\">game time (min:s)</text>\n",
-                     L + w / 2, H - 8);
-  svg += fmt::format("<text x=\"14\" y=\"{0}\" transform=\"rotate(-90 14 {0})\" text-anchor=\"middle\" "
-                     "fill=\"#a07800\">gold</text>\n", T + h / 2);
-  svg += fmt::format("<text x=\"{0}\" y=\"{1}\" transform=\"rotate(90 {0} {1})\" text-anchor=\"middle\" "
-                     "fill=\"#2a6fb0\">gold per second</text>\n", W - 12, T + h / 2);
-  // Milestones in the order they were reached: a dashed line each with its number on top (the table
-  // below names them); numbers that would touch their neighbour's move down a row.
-  std::vector<std::pair<double, std::string>> reached;
-  for (const std::string& name : MilestoneNames())
-    if (auto it = milestones_.find(name); it != milestones_.end()) reached.emplace_back(it->second, name);
-  std::stable_sort(reached.begin(), reached.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  int number = 0;
-  std::vector<double> rowEnds(5, -1e9);
-  for (const auto& [when, name] : reached) {
-    ++number;
-    const double x = L + w * std::min(1.0, when / tMax);
-    std::size_t row = 0;
-    while (row + 1 < rowEnds.size() && x < rowEnds[row] + 16) ++row;
-    rowEnds[row] = x;
-    const double ly = T + 14 + row * 16;
-    svg += fmt::format("<line x1=\"{0:.1f}\" x2=\"{0:.1f}\" y1=\"{1}\" y2=\"{2}\" stroke=\"#8a4fbf\" "
-                       "stroke-dasharray=\"4 3\"/><circle cx=\"{0:.1f}\" cy=\"{3:.1f}\" r=\"7.5\" fill=\"#8a4fbf\"/>"
-                       "<text x=\"{0:.1f}\" y=\"{4:.1f}\" text-anchor=\"middle\" font-size=\"10\" fill=\"#fff\">{5}</text>"
-                       "<title>{6}</title>\n",
-                       x, T, T + h, ly - 4, ly - 0.5, number, Escape(name));
-  }
-  if (!timeline_.empty()) {
-    svg += Polyline(timeline_, [](const TimelineRow& r) { return r.gold; }, L, T, w, h, tMax, goldMax, "#d4a000");
-    svg += Polyline(timeline_, [](const TimelineRow& r) { return r.incomePerSecond; }, L, T, w, h, tMax, rateMax,
-                    "#2a6fb0");
-    svg += Polyline(timeline_, [](const TimelineRow& r) { return r.productionRate; }, L, T, w, h, tMax, rateMax,
-                    "#3aa55a");
-  }
-  svg += "</svg>\n";
-
-  std::string rows;
-  number = 0;
-  for (const auto& [when, name] : reached)
-    rows += fmt::format("<tr><td>{}</td><td>{}</td><td>{}</td><td>{:.1f} s</td></tr>\n", ++number, Escape(name),
-                        Clock(when), when);
-  for (const std::string& name : MilestoneNames())
-    if (!milestones_.count(name))
-      rows += fmt::format("<tr class=\"missing\"><td></td><td>{}</td><td>not reached</td><td></td></tr>\n", Escape(name));
-  const TimelineRow last = timeline_.empty() ? TimelineRow{} : timeline_.back();
-  return fmt::format(R"(<!DOCTYPE html>
-<html lang="en"><head><meta charset="utf-8"><title>Tidy Town run report</title>
-<style>
-body {{ font-family: sans-serif; margin: 24px; color: #222; background: #fff; }}
-h1 {{ font-size: 22px; margin: 0 0 4px; }} .sub {{ color: #666; margin-bottom: 16px; }}
-.key span {{ display: inline-block; margin-right: 18px; }} .key i {{ display: inline-block; width: 18px; height: 4px; vertical-align: middle; margin-right: 6px; }}
-table {{ border-collapse: collapse; margin-top: 18px; }} td, th {{ border: 1px solid #ddd; padding: 4px 12px; text-align: left; }}
-th {{ background: #f4f2ea; }} tr.missing td {{ color: #999; }}
-</style></head><body>
-<h1>Tidy Town run report</h1>
-<div class="sub">{0} of game time; at the end {1:.0f} gold, {2} diamonds, {3} workers, hero level {4}, production {5} gold/s, {8} tasks collected</div>
-<div class="key"><span><i style="background:#d4a000"></i>gold (left axis)</span><span><i style="background:#2a6fb0"></i>income per second, last 60 s (right)</span><span><i style="background:#3aa55a"></i>production rate (right)</span><span><i style="background:#8a4fbf"></i>milestone</span></div>
-{6}
-<table><tr><th>#</th><th>milestone</th><th>reached at</th><th>game seconds</th></tr>
-{7}</table>
-</body></html>
-)",
-                     Clock(last.t), last.gold, last.diamonds, last.workers, last.heroLevel, Amount(last.productionRate), svg,
-                     rows, last_.tasksCollected);
+  return out;
 }
+
+std::string RunReport::Html() const { return ReportHtml(data_); }
 
 bool RunReport::Finish(const std::string& dir) const {
   std::error_code ec;
@@ -293,6 +214,88 @@ bool RunReport::Finish(const std::string& dir) const {
       engine::log::Error("RunReport: cannot write '" + path + "'");
       return false;
     }
+  }
+  return true;
+}
+
+namespace {
+std::vector<std::string> SplitCsv(const std::string& line) {
+  std::vector<std::string> cells;
+  std::string cell;
+  std::istringstream in(line);
+  while (std::getline(in, cell, ',')) cells.push_back(cell);
+  return cells;
+}
+
+// A number of the report's own writing; anything else reads as none.
+std::optional<double> Number(const std::string& text) {
+  try {
+    std::size_t used = 0;
+    const double v = std::stod(text, &used);
+    if (used == text.size() && std::isfinite(v)) return v;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+}  // namespace
+
+bool RunReport::Load(const std::string& dir, ReportData& out, std::string& error) {
+  out = {};
+  const std::filesystem::path folder(dir);
+  std::ifstream milestones(folder / "milestones.json");
+  const nlohmann::json j = nlohmann::json::parse(milestones, nullptr, false);
+  if (!milestones.is_open() || j.is_discarded() || !j.is_object()) {
+    error = "'" + (folder / "milestones.json").string() + "' is missing or not a JSON object";
+    return false;
+  }
+  for (const auto& [name, value] : j.items())
+    if (value.is_number()) out.milestones[name] = value.get<double>();
+  std::ifstream csv(folder / "timeline.csv");
+  std::string line;
+  if (!csv.is_open() || !std::getline(csv, line)) {
+    error = "'" + (folder / "timeline.csv").string() + "' is missing or empty";
+    return false;
+  }
+  const std::vector<std::string> header = SplitCsv(line);
+  auto column = [&](const std::string& name) -> int {
+    const auto it = std::ranges::find(header, name);
+    return it == header.end() ? -1 : int(it - header.begin());
+  };
+  if (column("t") != 0 || column("gold") < 0) {
+    error = "'" + (folder / "timeline.csv").string() + "' has no t and gold columns";
+    return false;
+  }
+  std::vector<int> earnedAt, spentAt;
+  for (const GoldSource& s : GainSources()) earnedAt.push_back(column("earned_" + s.key));
+  for (const GoldSource& s : SpendSources()) spentAt.push_back(column("spent_" + s.key));
+  int lineNumber = 1;
+  while (std::getline(csv, line)) {
+    ++lineNumber;
+    if (line.empty()) continue;
+    const std::vector<std::string> cells = SplitCsv(line);
+    auto value = [&](int at) -> double {
+      if (at < 0 || at >= int(cells.size())) return 0;
+      return Number(cells[at]).value_or(0);
+    };
+    const std::optional<double> t = cells.empty() ? std::nullopt : Number(cells[0]);
+    if (!t) {
+      error = "'" + (folder / "timeline.csv").string() + "' line " + std::to_string(lineNumber) + " has no time";
+      return false;
+    }
+    TimelineRow row;
+    row.t = *t;
+    row.gold = value(column("gold"));
+    row.diamonds = int(value(column("diamonds")));
+    row.incomePerSecond = value(column("income_per_s"));
+    row.productionRate = value(column("production_rate"));
+    row.heroLevel = int(value(column("hero_level")));
+    row.workers = int(value(column("workers")));
+    row.piecesInBags = int(value(column("pieces_in_bags")));
+    row.salesPerSecond = value(column("sales_per_s"));
+    row.tasks = int(value(column("tasks")));
+    for (int at : earnedAt) row.earned.push_back(value(at));
+    for (int at : spentAt) row.spent.push_back(value(at));
+    out.timeline.push_back(std::move(row));
   }
   return true;
 }

@@ -49,6 +49,9 @@ class Clock {
 
   // Pins the un-offset "now" to these ticks; an empty optional returns to the real clock.
   static void SetFixedTicks(std::optional<std::int64_t> ticks);
+  static std::optional<std::int64_t> FixedTicks();
+  // The un-offset "now": the fixed moment when one is set, else the real local clock.
+  static std::int64_t BaseTicks();
 
   // Back to the real clock with no offset.
   static void ResetForTests();

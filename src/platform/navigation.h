@@ -14,6 +14,14 @@
 // polygons. A build that finds no walkable geometry, or fails for lack of memory, writes one error
 // line and keeps the previous mesh (a tile that fails keeps its previous version).
 //
+// A rebuild in play need not land in one frame: BuildNavMeshOverFrames() takes the scene's geometry
+// at once but builds `tilesPerFrame` changed tiles a frame (in the surface's Update, on the frame
+// thread: no worker thread is needed), and puts them all into the mesh together in the frame the
+// last one is done. Until then agents walk and plan on the previous mesh, which stays whole; they
+// never see a mesh partly old and partly new. A new request while one is under way starts over from
+// the scene as it is then, keeping the tiles already built from unchanged geometry; BuildNavMesh()
+// finishes everything at once.
+//
 // Agents: one surface per scene serves every agent of that scene. An agent stands on the mesh at
 // its node's position minus baseOffset. Paths are planned at once when a mesh is there; while
 // there is none (before the first bake) a request stays pending and is planned when one appears.
@@ -25,6 +33,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/enum_names.h"
@@ -33,6 +42,7 @@
 namespace engine {
 
 class NavMeshData;  // navigation/nav_mesh_data.h
+struct NavSettings;  // navigation/tile_builder.h
 
 enum class NavMeshPathStatus { PathComplete, PathPartial, PathInvalid };
 TIDY_ENUM_NAMES(NavMeshPathStatus, PathComplete, PathPartial, PathInvalid)
@@ -85,9 +95,14 @@ class NavMeshSurface : public Component {
   float cellSize = 0.3f;
   float cellHeight = 0.1f;
   int tileSize = 32;  // cells along a tile's side
+  int tilesPerFrame = 1;  // tiles a rebuild over frames builds each frame (at least one)
 
   // Brings the mesh up to date with the scene. True when the mesh is up to date afterwards.
   bool BuildNavMesh();
+  // The same, spread over the next frames (see above). The first build, or one that needs a new
+  // grid (settings changed, the town outgrew the tile budget), still happens at once.
+  void BuildNavMeshOverFrames();
+  bool buildPending() const;
   // Drops the mesh; agents are off the mesh until the next build.
   void RemoveData();
   bool hasData() const;
@@ -113,10 +128,20 @@ class NavMeshSurface : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
   void Fields(FieldVisitor& v) override;
 
  private:
+  struct PendingBuild;
+  enum class PendingStart { Failed, Fresh, Incremental };
+  NavSettings Settings() const;
+  PendingStart StartBuild();
+  void BuildTiles(std::size_t count);
+  bool FinishBuild();
+  bool BuildFresh();
+  bool ReportBuild(const std::string& firstError);
   std::unique_ptr<NavMeshData> data_;
+  std::unique_ptr<PendingBuild> pending_;
   BuildStats stats_;
 };
 

@@ -9,9 +9,11 @@
 //
 // Contract (other code is written against exactly this):
 //   - Open() on a file that is not a readable database or has another schema moves it aside to a
-//     timestamped backup beside it, logs an error, and starts empty. The player's file is never overwritten.
-//   - A store that cannot be written (read-only folder or file, full disk) logs one error, keeps the
-//     changes pending and tries to open the file for writing again every 120 commits; when the file
+//     timestamped backup beside it, logs an error, and starts with the rows of a damaged save that can
+//     still be read (none for anything else). The player's file is never overwritten.
+//   - A store that cannot be written (read-only folder or file, full disk, no room for SQLite's side
+//     files) reads the file read-only, logs one error, keeps the changes pending and tries to open the
+//     file for writing again every 120 commits (also after 120 failed commits in a row); when the file
 //     could not even be read it stays in memory only (writing would replace the save with defaults).
 //     Either way TakeWriteTrouble() hands the reason out once, for the player to be told.
 //   - A file another running game holds (an advisory lock on the file, held while open) is left
@@ -21,8 +23,8 @@
 //   - Get of a key stored with another kind returns the default.
 //   - Set of a key with another kind replaces the entry (and its kind).
 //   - A row the file holds with a kind and value that do not match is skipped with an error line (Get
-//     gives the default) and copied into the table "rejected" at the next commit, before its key can
-//     be written again:
+//     gives the default) and moved into the table "rejected" at the next commit, once (a number in a
+//     text row is read as its text, with a warning):
 //       CREATE TABLE rejected(key TEXT NOT NULL, kind, value, reason TEXT, time TEXT)
 //     SetAside() does the same for a row the game itself cannot read.
 //   - A failed Commit (disk full, another program holding the file) keeps the changes and retries

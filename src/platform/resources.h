@@ -18,6 +18,7 @@
 // Errors (unknown component type, missing file, a field of the wrong type, a reference that does not
 // resolve) are one error line naming the file and the field; the rest of the template still loads.
 // A template that cannot be read at all yields nullptr.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -118,7 +119,9 @@ class Resources {
 
   // Full file path for a resource path plus extension; nullopt (with an error line) if it climbs out.
   static std::optional<std::string> FilePath(std::string_view resourcePath, std::string_view extension = "");
+  // Refuses (with one line naming the file) a file over kMaxTextAssetBytes.
   static std::optional<std::string> ReadText(std::string_view resourcePath, std::string_view extension = "");
+  static constexpr std::uintmax_t kMaxTextAssetBytes = 1 << 20;
   // Parses JSON text without ever throwing (the parser throws on numbers out of range even when told
   // not to); on failure nullopt and, when asked, the parser's reason.
   static std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* reason = nullptr);

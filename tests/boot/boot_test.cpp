@@ -6,6 +6,8 @@
 #include "boot/SceneUIManager.h"
 #include "core/IFormService.h"
 #include "core/save/SaveIntData.h"
+#include "model/buff/BuffManager.h"
+#include "platform/clock.h"
 #include "platform/prefs.h"
 
 #include <filesystem>
@@ -178,3 +180,38 @@ TEST_F(BootTest, APlayerWhoseProgressCannotBeSavedIsToldOnce) {
 }
 
 }  // namespace
+
+// A headless run steps far faster than real time; its wall clock must keep pace with the frames, or a
+// buff taken in it would never end within the run.
+TEST_F(BootTest, AHeadlessRunsClockIsItsStartPlusTheOffsetPlusItsFrameTime) {
+  const std::int64_t start = engine::Clock::FromLocalDateTime({2026, 3, 1, 23, 50, 0});
+  engine::Clock::SetFixedTicks(start);
+  game.options.clockFollowsFrames = true;
+  game.options.clockOffsetSeconds = 60;
+  game.backend = engine::HeadlessBackend(1.0 / 3);  // the largest step a frame takes
+  Boot();
+  Frames(6);
+  const auto seconds = [](std::int64_t ticks) { return double(ticks) / engine::Clock::kTicksPerSecond; };
+  EXPECT_NEAR(seconds(engine::Clock::NowTicks() - start), 60 + 2.0, 1e-6);
+  ASSERT_TRUE(Buff::BuffManager::Instance().AddBuffTime(Buff::BuffType::Boost, 300));
+  Frames(3 * 299);
+  EXPECT_TRUE(Buff::BuffManager::Instance().CheckBuffIsActive(Buff::BuffType::Boost));
+  Frames(3 * 2);
+  EXPECT_FALSE(Buff::BuffManager::Instance().CheckBuffIsActive(Buff::BuffType::Boost));
+  EXPECT_NEAR(seconds(engine::Clock::NowTicks() - start), 60 + 2.0 + 301, 1e-3);
+  game.Stop();
+  EXPECT_EQ(engine::Clock::FixedTicks(), start);  // the run's clock goes with it
+  engine::Clock::ResetForTests();
+}
+
+// A mistyped scene ran an empty scene and the run exited 0.
+TEST(BootSceneTest, AMissingSceneBuildsNothingAndNamesTheScenesThereAre) {
+  HeadlessGame game("Scenes/Nope");
+  LogCapture logs;
+  game.Start();
+  EXPECT_TRUE(game.app().SceneMissing());
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "there is no scene Scenes/Nope; the scenes are: "));
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "CutDemo"));
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "Town"));
+  game.Frames(3);  // an app that built nothing still steps and closes cleanly
+}

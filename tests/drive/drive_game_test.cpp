@@ -13,6 +13,7 @@
 #include "drive/UiProbe.h"
 #include "gameplay/worker/HireWorkComponent.h"
 #include "gameplay/hero/HumanComponent.h"
+#include "model/player/PlayerManager.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "support/headless_game.h"
@@ -144,6 +145,7 @@ TEST(AutoplayBot, PlaysTheFirstHalfHourWithoutStallsOrErrors) {
   LogCapture logs;
   HeadlessGame game;
   game.backend = engine::HeadlessBackend(0.1);
+  game.options.clockFollowsFrames = true;  // as the executable runs headless: buffs end in game time
   game.Start();
   DriveOptions options;
   options.autoplay = true;
@@ -193,6 +195,13 @@ TEST(AutoplayBot, PlaysTheFirstHalfHourWithoutStallsOrErrors) {
     EXPECT_TRUE(panelsSeen.count("UITask"));
     EXPECT_TRUE(panelsSeen.count("UISetting"));
     EXPECT_EQ(session.Finish(), 0);
+    // The report's gold by source adds up to what the wallet holds (a fresh save starts at 0), and
+    // every earning the game made named its source.
+    const TimelineRow& last = session.report()->timeline().back();
+    EXPECT_EQ(last.TotalEarned() - last.TotalSpent(), PlayerInfo::PlayerManager::Instance().Gold());
+    EXPECT_EQ(last.earned.back(), 0) << "gold earned without a source";
+    EXPECT_EQ(last.spent.back(), 0) << "gold spent without a purpose";
+    EXPECT_GT(last.earned.front(), 0);  // sales
   }
   EXPECT_TRUE(stalls.empty()) << [&] { std::string all; for (auto& s : stalls) all += s + "\n"; return all; }();
   EXPECT_EQ(logs.Count(engine::log::Level::Error), 0) << (logs.lines().empty() ? "" : logs.lines().back().second);

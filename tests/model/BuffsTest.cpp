@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "model/TimeTicks.h"
+
 #include "ModelFixture.h"
 #include "support/log_capture.h"
 
@@ -65,10 +67,16 @@ TEST_F(BuffsTest, UnregisteredKindsAnswerNoWithAWarningAndStoreNothing) {
   EXPECT_EQ(file.Rows().count("buff_AutoCollect"), 0u);
 }
 
-TEST_F(BuffsTest, AHugeDurationSaturatesInsteadOfWrappingIntoThePast) {
+// A huge duration wrapped into the past; time bought past the longest a buff holds was cut at the
+// next start instead of when it was added.
+TEST_F(BuffsTest, AHugeDurationIsHeldToTheLongestABuffHoldsWhenAdded) {
+  const std::int64_t longest = engine::Clock::NowTicks() + K537_Game::TimeTicks::kMaxLeftSeconds * kSecond;
   EXPECT_TRUE(Buffs().AddBuffTime(BuffType::NoAd, 3.0e38f));
   EXPECT_TRUE(Buffs().CheckBuffIsActive(BuffType::NoAd));
-  EXPECT_EQ(Buffs().GetBuffInfoByType(BuffType::NoAd)->BuffEndTime(), engine::Clock::kMaxTicks);
+  EXPECT_EQ(Buffs().GetBuffInfoByType(BuffType::NoAd)->BuffEndTime(), longest);
+  Buffs().AddBuffTime(BuffType::Boost, 86400);
+  for (int i = 0; i < 40; ++i) Buffs().AddBuffTime(BuffType::Boost, 86400);
+  EXPECT_EQ(Buffs().GetBuffInfoByType(BuffType::Boost)->BuffEndTime(), longest);
 }
 
 }  // namespace

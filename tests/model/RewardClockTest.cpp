@@ -7,6 +7,8 @@
 
 #include "ModelFixture.h"
 #include "core/save/SaveLongData.h"
+#include "platform/loop.h"
+#include "platform/scene.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -90,7 +92,7 @@ TEST_F(RewardClockTest, AnEndOutOfRangeIsHeldToItWithOneLineNamingKeyValueAndWha
   EXPECT_EQ(logs.Count(Level::Error), 2);
 }
 
-TEST_F(RewardClockTest, DailyCountsRefillOnlyOnALaterDayAndAFarAheadStampGivesWayWithinADay) {
+TEST_F(RewardClockTest, DailyCountsRefillOnlyOnALaterDayAndNeverBehindTheLatestMomentSeen) {
   struct Case {
     const char* what;
     bool fresh;
@@ -101,7 +103,7 @@ TEST_F(RewardClockTest, DailyCountsRefillOnlyOnALaterDayAndAFarAheadStampGivesWa
       {"fresh save (stamp 0)", true, 0, true},
       {"refilled earlier today", false, -3600, false},
       {"refilled yesterday", false, -kDay, true},
-      {"clock put back a day: stamp tomorrow", false, kDay, false},
+      {"stamp tomorrow", false, kDay, false},
       {"stamp ten years ahead", false, 3650 * kDay, false},
   };
   for (const Case& c : cases) {
@@ -111,24 +113,58 @@ TEST_F(RewardClockTest, DailyCountsRefillOnlyOnALaterDayAndAFarAheadStampGivesWa
     SaveLongData stamp("test_stamp", c.fresh ? 0 : stampTicks);
     EXPECT_EQ(RewardClock::Instance().IsDailyResetDue(stamp), c.due);
   }
-  // Seven toggles of the clock by a day refill once, on the first forward move, and never again.
+  // A day later refills, as a real day would; moves back by one, two and five days and forward
+  // again, repeated, refill nothing more.
   SaveLongData stamp("toggle_stamp", engine::Clock::NowTicks());
   int refills = 0;
-  for (int i = 0; i < 7; ++i) {
-    Advance(kDay);
-    if (RewardClock::Instance().IsDailyResetDue(stamp)) {
-      ++refills;
-      stamp.SetValue(engine::Clock::NowTicks());
+  auto due = [&] {
+    if (!RewardClock::Instance().IsDailyResetDue(stamp)) return false;
+    ++refills;
+    stamp.SetValue(engine::Clock::NowTicks());
+    return true;
+  };
+  Advance(kDay);
+  EXPECT_TRUE(due());
+  for (double days : {1.0, 2.0, 5.0}) {
+    for (int i = 0; i < 4; ++i) {
+      Advance(-days * kDay);
+      EXPECT_FALSE(due());
+      Advance(days * kDay);
+      EXPECT_FALSE(due());
     }
-    Advance(-kDay);
-    EXPECT_FALSE(RewardClock::Instance().IsDailyResetDue(stamp));
   }
   EXPECT_EQ(refills, 1);
-  // Put right after ten years ahead: taken as today's, so tomorrow refills.
+}
+
+// A clock once far ahead and put right: no start that reads an earlier date refills anything; a day of
+// real play behind the latest moment makes the clock right again, and the next day refills.
+TEST_F(RewardClockTest, AClockPutRightIsBelievedOnlyAfterADayOfPlayBehindTheLatestMoment) {
+  engine::Scene scene;
+  engine::FrameLoop loop{scene, nullptr};
+  SaveLongData stamp("far_stamp", engine::Clock::NowTicks());
+  Advance(3650 * kDay);
+  RewardClock::Instance().Observe();
+  ASSERT_TRUE(RewardClock::Instance().IsDailyResetDue(stamp));
+  stamp.SetValue(engine::Clock::NowTicks());
+  Advance(-3650 * kDay);
+  for (int start = 0; start < 3; ++start) {  // starts of a few seconds each, days apart by the calendar
+    RestartAndObserve();
+    Advance(kDay);
+    loop.Step(10);
+    RewardClock::Instance().Observe();
+    EXPECT_TRUE(RewardClock::Instance().IsBehind());
+    EXPECT_FALSE(RewardClock::Instance().IsDailyResetDue(stamp));
+  }
+  EXPECT_NEAR(RewardClock::Instance().BehindSeconds(), 30, 1e-9);  // the starts' own time, summed
   LogCapture logs;
-  stamp.SetValue(engine::Clock::NowTicks() + static_cast<std::int64_t>(3650 * kDay) * kSecond);
-  EXPECT_FALSE(RewardClock::Instance().IsDailyResetDue(stamp));
-  EXPECT_TRUE(logs.Contains(Level::Error, "toggle_stamp"));
+  for (int hour = 0; hour < 24; ++hour) {
+    if (hour == 12) RestartAndObserve();
+    loop.Step(3600);
+    RewardClock::Instance().Observe();
+  }
+  EXPECT_FALSE(RewardClock::Instance().IsBehind());
+  EXPECT_TRUE(logs.Contains(Level::Warning, "taking it as right from now on"));
+  EXPECT_FALSE(RewardClock::Instance().IsDailyResetDue(stamp));  // the far stamp is taken as set now
   Advance(kDay);
   EXPECT_TRUE(RewardClock::Instance().IsDailyResetDue(stamp));
 }

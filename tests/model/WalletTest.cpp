@@ -82,6 +82,31 @@ TEST_F(WalletTest, TheBalanceHoldsWholeGoldAndCarriesFractionsUntilTheyMakeACoin
   EXPECT_TRUE(Wallet().CheckEnoughCount(PrizeType::Gold, Wallet().Gold(), false));
 }
 
+// The run report's gold by source comes from here: it must hold exactly the gold that reached the
+// balance, carry and refusals included, or its totals would drift from the purse.
+TEST_F(WalletTest, TheLedgerCountsTheWholeGoldThatReachedTheBalancePerReason) {
+  using K537_Game::GoldChangeType;
+  const std::pair<double, GoldChangeType> steps[] = {
+      {10 * 1.05, GoldChangeType::SellGoldCan}, {10 * 1.05, GoldChangeType::SellGoldCan},
+      {0.1, GoldChangeType::FlyGold},           {0.2, GoldChangeType::FlyGold},
+      {0.7, GoldChangeType::FlyGold},           {-0.5, GoldChangeType::WorkLevel},
+      {-3.5, GoldChangeType::FactoryUnlock},    {std::nan(""), GoldChangeType::FlyGold},
+  };
+  LogCapture logs;
+  for (const auto& [amount, why] : steps) Wallet().AddGold(amount, why);
+  Wallet().AddPrize(PrizeType::Gold, 5, GoldChangeType::TaskReward);
+  Wallet().AddPrize(PrizeType::Diamond, 5, GoldChangeType::TaskReward);  // diamonds are not gold
+  const PlayerInfo::GoldLedger& ledger = PlayerInfo::PlayerManager::Instance().GoldManager()->Ledger();
+  EXPECT_EQ(ledger.Earned(GoldChangeType::SellGoldCan), 21);
+  EXPECT_EQ(ledger.Earned(GoldChangeType::FlyGold), 1);
+  EXPECT_EQ(ledger.Earned(GoldChangeType::TaskReward), 5);
+  EXPECT_EQ(ledger.Spent(GoldChangeType::WorkLevel), 1);
+  EXPECT_EQ(ledger.Spent(GoldChangeType::FactoryUnlock), 3);
+  EXPECT_EQ(ledger.Earned(GoldChangeType::None), 0);
+  EXPECT_EQ(Wallet().Gold(), 23);
+  EXPECT_EQ(ledger.TotalEarned() - ledger.TotalSpent(), Wallet().Gold());
+}
+
 TEST_F(WalletTest, AnOldSaveWithAFractionKeepsItAsTheCarry) {
   engine::PrefsStore::Instance().SetString("Player_Gold_World_0", "114.9");
   Restart();

@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/config/BaseConfig.h"
@@ -30,10 +31,16 @@ class BaseConfigurationTable : public ConfigAsset {
     for (std::size_t i = 0; i < tableList.size(); ++i) tableDict.try_emplace(tableList[i].GetKey(), i);
   }
 
-  // The row of that key; nullptr, with an error line, when there is none.
+  // The row of that key; nullptr, with an error line the first time a key is missing (a row dropped
+  // for a bad value is asked for every time the game reaches it: the wheel landing on its segment).
   virtual const T* GetConfigInfoByKey(int key) const {
     if (auto it = tableDict.find(key); it != tableDict.end()) return &tableList[it->second];
-    engine::log::Error(std::string(this->FullTypeName()) + ":没有找到此值:" + std::to_string(key));
+    if (missingNamed.insert(std::to_string(key)).second)
+      engine::log::Error(std::string(this->FullTypeName()) + ":没有找到此值:" + std::to_string(key));
     return nullptr;
   }
+
+ protected:
+  // Keys already named as missing.
+  mutable std::unordered_set<std::string> missingNamed;
 };

@@ -23,7 +23,8 @@ class BaseStrConfigurationTable : public BaseConfigurationTable<T> {
   using BaseConfigurationTable<T>::GetConfigInfoByKey;
   virtual const T* GetConfigInfoByKey(std::string_view key) const {
     if (auto it = table_strDict.find(std::string(key)); it != table_strDict.end()) return &this->tableList[it->second];
-    engine::log::Error(std::string(this->FullTypeName()) + ":没有找到此值:" + std::string(key));
+    if (this->missingNamed.insert(std::string(key)).second)
+      engine::log::Error(std::string(this->FullTypeName()) + ":没有找到此值:" + std::string(key));
     return nullptr;
   }
   const T* GetConfigInfoByKey(const char* key) const { return GetConfigInfoByKey(std::string_view(key)); }

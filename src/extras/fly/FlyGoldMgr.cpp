@@ -91,7 +91,7 @@ bool FlyGoldMgr::PayReward() {
     case FlyRewardType::None:
       return false;
     case FlyRewardType::Coin:
-      PlayerInfo::PlayerManager::Instance().GoldInterface().AddGold(reward);
+      PlayerInfo::PlayerManager::Instance().GoldInterface().AddGold(reward, K537_Game::GoldChangeType::FlyGold);
       return true;
     case FlyRewardType::AddItem: {
       auto* compound = dynamic_cast<ICompoundFlyInterface*>(flyInterface);

@@ -44,15 +44,15 @@ void OffLineManager::StartTime() {
 
 void OffLineManager::RefreshNowTime() {
   // The stored moment only moves forward: an absence counts from the latest moment already counted,
-  // so a clock put back and forward again pays nothing. A moment saved more than a day ahead (a clock
-  // once far ahead, now put right) gives way, so absences count again from tomorrow on.
+  // so a clock put back and forward again, by any number of days, pays nothing. It gives way only once
+  // the reward clock has taken an earlier clock as right (a clock once far ahead, now put right).
+  K537_Game::RewardClock& clock = K537_Game::RewardClock::Instance();
+  clock.Observe();
   const std::int64_t now = engine::Clock::NowTicks();
   const std::int64_t last = SaveLastLoginTime.Data();
   std::int64_t counted = std::max(now, last);
-  if (last > engine::Clock::kMaxTicks) counted = now;  // damage, not a moment
-  else if (last > now + engine::Clock::kTicksPerDay) counted = now + engine::Clock::kTicksPerDay;
+  if (last > engine::Clock::kMaxTicks || (last > now && !clock.IsBehind())) counted = now;
   SaveLastLoginTime.SetValue(counted);
-  K537_Game::RewardClock::Instance().Observe();
 }
 
 void OffLineManager::CheckOfflineInfo() {

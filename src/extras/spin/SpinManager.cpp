@@ -60,11 +60,7 @@ std::optional<SpinManager::Prize> SpinManager::GetReward(int rollID) {
   PlayerInfo::PlayerManager& player = PlayerInfo::PlayerManager::Instance();
   if (prize->kind == PrizeType::Gold) {
     Log("奖励为:" + MathSelf::BigNumber(prize->amount).ToValue(false) + "钱");
-    PlayerInfo::WorldGoldManager* wallet = player.GoldManager();
-    if (wallet && &player.GoldInterface() == wallet)
-      wallet->AddGold(prize->amount, GoldChangeType::TurnTable);
-    else
-      player.GoldInterface().AddGold(prize->amount);
+    player.GoldInterface().AddGold(prize->amount, GoldChangeType::TurnTable);
   } else {
     Log(TextFormat::Format("奖励为:{0}钻石", static_cast<int>(prize->amount)));
     player.GoldInterface().AddDiamond(static_cast<int>(prize->amount));

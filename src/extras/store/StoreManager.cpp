@@ -104,11 +104,7 @@ std::optional<double> StoreManager::Buy(const StoreConfigInfo& row) {
     return 0.0;
   }
   const double gold = MoneyOf(row);
-  PlayerInfo::WorldGoldManager* goldManager = player.GoldManager();
-  if (goldManager && &wallet == goldManager)
-    goldManager->AddGold(gold, K537_Game::GoldChangeType::StoreBuy);
-  else
-    wallet.AddGold(gold);
+  wallet.AddGold(gold, K537_Game::GoldChangeType::StoreBuy);
   return gold;
 }
 

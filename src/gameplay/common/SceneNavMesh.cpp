@@ -12,7 +12,7 @@ void RefreshNavMeshSurface() {
     LogClass::ErrLog("RefreshNavMeshSurface: the scene has no navigation-mesh surface", "K537_Game.SceneNavMesh");
     return;
   }
-  surface->BuildNavMesh();
+  surface->BuildNavMeshOverFrames();
 }
 
 }  // namespace K537_Game::SceneNavMesh

@@ -4,7 +4,9 @@
 // not reach up into the boot for it.
 namespace K537_Game::SceneNavMesh {
 
-// Rebuilds the first navigation-mesh surface of the current scene; an error line when there is none.
+// Rebuilds the first navigation-mesh surface of the current scene over the next few frames (an
+// unlock must not stall the frame it lands in; walkers keep the old mesh until the new one is whole);
+// an error line when there is none.
 void RefreshNavMeshSurface();
 
 }  // namespace K537_Game::SceneNavMesh

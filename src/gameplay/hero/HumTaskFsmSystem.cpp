@@ -110,17 +110,37 @@ void HumTaskFsmSystem::WatchOpenedMat() {
   const engine::Collider* body = human->Body();
   bool onMat = mat && mat->enabled() && mat->node()->activeInHierarchy() && body;
   if (onMat) {
-    // The hero's middle against the mat's footprint grown by the hero's own half size: touching,
-    // as the trigger saw it, not only standing in the middle.
+    // The hero's middle against the mat's footprint grown by the hero's own half size and a margin:
+    // the trigger reports a touch a little before the boxes meet, and a hero standing on the mat's
+    // edge must not count as off it, nor rock on and off it.
     const engine::WorldBox m = mat->worldBox(), b = body->worldBox();
     const glm::vec3 local = glm::inverse(m.rotation) * (b.centre - m.centre);
-    const float reach = std::max(b.halfExtents.x, b.halfExtents.z);
+    const float reach = std::max(b.halfExtents.x, b.halfExtents.z) + kMatLeaveMargin;
     onMat = std::abs(local.x) <= m.halfExtents.x + reach && std::abs(local.z) <= m.halfExtents.z + reach;
   }
-  if (onMat) return;
-  if (IFormService* forms = IFormService::Current()) forms->CloseForm(openedForm);
-  openedForm = nullptr;
-  openedMat = nullptr;
+  IFormService* forms = IFormService::Current();
+  if (!onMat || !forms) {
+    if (forms && openedShown) forms->CloseForm(openedForm);
+    openedForm = nullptr;
+    openedMat = nullptr;
+    openedHouse.reset();
+    return;
+  }
+  if (forms->IsShowing(openedForm)) {
+    openedShown = true;
+    openedShowings = forms->ShadedShowings();
+    return;
+  }
+  if (forms->BlocksTown()) return;
+  // Not showing and nothing over the town. Never shown yet (the mat was touched while another panel
+  // was up): it opens now. Shown and gone while another panel came up in its place (a hire's
+  // confirmation): it comes back, so hiring the next worker needs no trip off the mat. Closed by the
+  // player (its X, Escape) with nothing in its place: it stays closed until the hero steps on again.
+  if (!openedShown || forms->ShadedShowings() != openedShowings) {
+    forms->ShowForm(openedForm, {openedHouse});
+    openedShown = true;
+    openedShowings = forms->ShadedShowings();
+  }
 }
 
 void HumTaskFsmSystem::OpenHouseForm(engine::Collider& mat) {
@@ -152,11 +172,17 @@ void HumTaskFsmSystem::OpenHouseForm(engine::Collider& mat) {
     Log(std::string("no form manager: ") + form + " is not shown");
     return;
   }
-  // One panel at a time: a mat touched while another panel is up opens nothing.
-  if (forms->BlocksTown()) return;
-  forms->ShowForm(form, {house});
+  // The mat is watched from here on; its panel opens at once, or, while another panel is up (one at
+  // a time), once that one closes with the hero still on the mat.
   openedForm = form;
   openedMat = engine::Weak<engine::Collider>(&mat);
+  openedHouse = std::move(house);
+  openedShown = false;
+  // The trigger's word is taken for the touch; the watch then tells when the hero is off again.
+  if (forms->BlocksTown()) return;
+  forms->ShowForm(form, {openedHouse});
+  openedShown = true;
+  openedShowings = forms->ShadedShowings();
 }
 
 }  // namespace K537_Game

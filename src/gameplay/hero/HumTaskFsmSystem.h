@@ -3,6 +3,7 @@
 // hero and under it, so the player never presses a button: facing the trash can unloads, standing on
 // a pad with gold pays, anything else collects. It also hears the hero's trigger contacts: rubbish
 // (while collecting), house panel areas and tool pickups.
+#include <any>
 #include <memory>
 
 #include "platform/physics.h"
@@ -43,12 +44,20 @@ class HumTaskFsmSystem : public FsmSystem<HumanCollectState>, public ITaskFsmInt
 
  private:
   void OpenHouseForm(engine::Collider& area);
-  // Closes the house panel once the hero is off the mat that opened it.
+  // The house panel of the mat the hero stands on: opened when nothing else is up, closed once the
+  // hero is off the mat, opened again when a panel that took its place closes.
   void WatchOpenedMat();
 
   IHumanTaskInter* human;
   engine::Weak<engine::Collider> openedMat;
   const char* openedForm = nullptr;
+  std::any openedHouse;
+  // The panel has shown since the hero stepped on; the form manager's count of shaded showings,
+  // last read while it showed.
+  bool openedShown = false;
+  unsigned long openedShowings = 0;
+  // How far beyond touching the hero's box must be from the mat's to be off it.
+  static constexpr float kMatLeaveMargin = 0.15f;
 };
 
 }  // namespace K537_Game

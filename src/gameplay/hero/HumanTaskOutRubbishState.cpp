@@ -1,22 +1,22 @@
 #include "gameplay/hero/HumanTaskOutRubbishState.h"
 
 #include "gameplay/level/LevelComponent.h"
-#include "gameplay/trashcan/TrashCanComponent.h"
 #include "platform/loop.h"
 
 namespace K537_Game {
 
-void HumanTaskOutRubbishState::OnEnterState() {
+namespace {
+TrashCanComponent* LevelCan(HumTaskFsmSystem* fsm) {
   LevelComponent* level = fsm->Human()->GetLevelComponent();
-  touchTransCanComponent = level ? level->GetTrashCan() : nullptr;
+  return level ? level->GetTrashCan() : nullptr;
 }
+}  // namespace
+
+void HumanTaskOutRubbishState::OnEnterState() { unloading.Begin(LevelCan(fsm)); }
 
 void HumanTaskOutRubbishState::OnUpdateState() {
-  currentTime += engine::Time::deltaTime();
-  if (currentTime <= GetRubbishTime) return;
-  currentTime -= GetRubbishTime;
-  // Without a can under the hero's level nothing leaves the bag: its gold would be lost.
-  if (TrashCanComponent* can = touchTransCanComponent.Get()) fsm->Human()->ConvertRubbish(can);
+  if (TrashCanComponent* can = unloading.Due(engine::Time::deltaTime(), [this] { return LevelCan(fsm); }))
+    fsm->Human()->ConvertRubbish(can);
 }
 
 }  // namespace K537_Game

@@ -3,30 +3,28 @@
 // a backlog carries over to the following frames.
 #include "core/fsm/BaseStateMachine.h"
 #include "gameplay/hero/HumTaskFsmSystem.h"
+#include "gameplay/trashcan/CanUnloading.h"
 #include "platform/scene.h"
 
 namespace K537_Game {
-
-class TrashCanComponent;
 
 class HumanTaskOutRubbishState : public BaseStateMachine<HumanCollectState, HumTaskFsmSystem*> {
   TIDY_TYPE_NAME("K537_Game.HumanTaskOutRubbishState")
 
  public:
-  static constexpr float GetRubbishTime = 0.1f;
+  static constexpr float GetRubbishTime = CanUnloading::kStep;
 
   explicit HumanTaskOutRubbishState(HumTaskFsmSystem* fsm)
       : BaseStateMachine(HumanCollectState::TaskOutRubbish, fsm) {}
 
   void OnEnterState() override;
   void OnUpdateState() override;
-  void OnExitState() override { currentTime = 0; }
+  void OnExitState() override { unloading.End(); }
 
-  TrashCanComponent* TouchTransCanComponent() const { return touchTransCanComponent.Get(); }
+  TrashCanComponent* TouchTransCanComponent() const { return unloading.Can(); }
 
  private:
-  engine::Weak<TrashCanComponent> touchTransCanComponent;
-  float currentTime = 0;
+  CanUnloading unloading;
 };
 
 }  // namespace K537_Game

@@ -3,29 +3,27 @@
 // machine goes back to collecting once the bag is empty.
 #include "core/fsm/BaseStateMachine.h"
 #include "gameplay/worker/HireFsmSystem.h"
+#include "gameplay/trashcan/CanUnloading.h"
 #include "platform/scene.h"
 
 namespace K537_Game {
-
-class TrashCanComponent;
 
 class HireTaskOutRubbishState : public BaseStateMachine<HireWorkState, HireFsmSystem*> {
   TIDY_TYPE_NAME("K537_Game.HireTaskOutRubbishState")
 
  public:
-  static constexpr float GetRubbishTime = 0.1f;
+  static constexpr float GetRubbishTime = CanUnloading::kStep;
 
   explicit HireTaskOutRubbishState(HireFsmSystem* fsm) : BaseStateMachine(HireWorkState::TaskOutRubbish, fsm) {}
 
   void OnEnterState() override;
   void OnUpdateState() override;
-  void OnExitState() override { currentTime = 0; }
+  void OnExitState() override { unloading.End(); }
 
-  TrashCanComponent* TouchTransCanComponent() const { return touchTransCanComponent.Get(); }
+  TrashCanComponent* TouchTransCanComponent() const { return unloading.Can(); }
 
  private:
-  engine::Weak<TrashCanComponent> touchTransCanComponent;
-  float currentTime = 0;
+  CanUnloading unloading;
 };
 
 }  // namespace K537_Game

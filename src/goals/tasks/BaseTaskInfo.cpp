@@ -52,11 +52,7 @@ bool BaseTaskInfo::GetReward() {
   }
   isGetReward.SetValue(true);
   PlayerInfo::IGoldInterface& wallet = PlayerInfo::PlayerManager::Instance().GoldInterface();
-  auto* goldManager = dynamic_cast<PlayerInfo::WorldGoldManager*>(&wallet);
-  if (currentConfigInfo->RewardType == K537_Game::PrizeType::Gold && goldManager)
-    goldManager->AddGold(currentConfigInfo->RewardValue, K537_Game::GoldChangeType::TaskReward);
-  else
-    wallet.AddPrize(currentConfigInfo->RewardType, currentConfigInfo->RewardValue);
+  wallet.AddPrize(currentConfigInfo->RewardType, currentConfigInfo->RewardValue, K537_Game::GoldChangeType::TaskReward);
   SetNextTask();
   EventManager::Instance().EmitEvent(EventEnum::TaskValueChange);
   return true;

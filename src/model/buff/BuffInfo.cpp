@@ -14,8 +14,7 @@ BuffInfo::BuffInfo(BuffType buffType) : type(buffType), endTimeInfo("buff_" + en
 bool BuffInfo::IsActive() const { return engine::Clock::NowTicks() < endTimeInfo.Data(); }
 
 bool BuffInfo::AddBuffTime(float second) {
-  std::int64_t start = std::max(endTimeInfo.Data(), engine::Clock::NowTicks());
-  endTimeInfo.SetValue(K537_Game::TimeTicks::AddSeconds(start, second));
+  endTimeInfo.SetValue(K537_Game::TimeTicks::ExtendEnd(endTimeInfo.Data(), second));
   EventManager::Instance().EmitEvent(EventEnum::BuffInfoChange, type);
   return true;
 }

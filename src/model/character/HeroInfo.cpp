@@ -81,8 +81,7 @@ void HeroInfo::ChangeItem(int itemID) {
     ErrLog(TextFormat::Format("no hero tool {0}: the rental is not changed", itemID));
     return;
   }
-  std::int64_t start = std::max(itemEndTimeData.Data(), engine::Clock::NowTicks());
-  itemEndTimeData.SetValue(TimeTicks::AddSeconds(start, *seconds));
+  itemEndTimeData.SetValue(TimeTicks::ExtendEnd(itemEndTimeData.Data(), *seconds));
   usingItemData.SetValue(itemID);
   GameSound::Play("Tool");
 }

@@ -41,16 +41,16 @@ double HireCharacterInfo::GetLevelUpCost() const {
 
 float HireCharacterInfo::GetAddPercentage() const { return static_cast<float>(Level() - 1) * 0.02f; }
 
-bool HireCharacterInfo::Pay(double price) {
+bool HireCharacterInfo::Pay(double price, GoldChangeType why) {
   PlayerInfo::IGoldInterface& wallet = PlayerInfo::PlayerManager::Instance().GoldInterface();
   if (!wallet.CheckEnoughCount(PrizeType::Gold, price, true)) return false;
-  wallet.AddGold(-price);
+  wallet.AddGold(-price, why);
   return true;
 }
 
 bool HireCharacterInfo::UnlockWork(bool passMoney) {
   if (IsUnlock()) return false;
-  if (!passMoney && !Pay(GetUnlockCost())) return false;
+  if (!passMoney && !Pay(GetUnlockCost(), GoldChangeType::WorkUnLock)) return false;
   StartUnlock();
   GameSound::Play("Hire");
   return true;
@@ -58,7 +58,7 @@ bool HireCharacterInfo::UnlockWork(bool passMoney) {
 
 bool HireCharacterInfo::LevelUp(bool passMoney) {
   if (Level() >= kMaxLevel) return false;
-  if (!passMoney && !Pay(GetLevelUpCost())) return false;
+  if (!passMoney && !Pay(GetLevelUpCost(), GoldChangeType::WorkLevel)) return false;
   levelData.SetValue(Level() + 1);
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include "core/save/SaveBoolData.h"
 #include "model/character/BaseCharacterInfo.h"
+#include "model/player/GoldChangeType.h"
 #include "model/world/IUnlockInterface.h"
 
 namespace K537_Game {
@@ -55,7 +56,7 @@ class HireCharacterInfo : public BaseCharacterInfo, public IUnlockInterface {
   void LoadComponent(const std::string& hireCharacterBirth);
 
  private:
-  bool Pay(double price);
+  bool Pay(double price, GoldChangeType why);
 
   int worldID;
   int id;

@@ -61,8 +61,7 @@ std::int64_t ItemHouse::GetBuffLeftTime(int id) const {
 bool ItemHouse::AddBuffTime(int id, float second) {
   SaveLongData* end = EndTime(id);
   if (!end) return false;
-  std::int64_t start = std::max(end->Data(), engine::Clock::NowTicks());
-  end->SetValue(TimeTicks::AddSeconds(start, second));
+  end->SetValue(TimeTicks::ExtendEnd(end->Data(), second));
   return true;
 }
 
@@ -75,7 +74,7 @@ bool ItemHouse::BuyBuff(int id, bool passMoney) {
   PlayerInfo::IGoldInterface& wallet = PlayerInfo::PlayerManager::Instance().GoldInterface();
   if (!wallet.CheckEnoughCount(row->PrizeType, row->GoldPrize, true)) return false;
   // Charged in gold whatever the row names; the item table flags rows priced otherwise.
-  wallet.AddGold(-row->GoldPrize);
+  wallet.AddGold(-row->GoldPrize, GoldChangeType::ToolRental);
   return AddBuffTime(id, row->AddTime);
 }
 

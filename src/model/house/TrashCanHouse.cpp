@@ -61,14 +61,15 @@ bool TrashCanHouse::LevelUp(bool passMoney) {
     double price = GetLevelUpCost();
     PlayerInfo::IGoldInterface& wallet = PlayerInfo::PlayerManager::Instance().GoldInterface();
     if (!wallet.CheckEnoughCount(PrizeType::Gold, price, true)) return false;
-    wallet.AddGold(-price);
+    wallet.AddGold(-price, GoldChangeType::CanUpgrade);
   }
   levelData.SetValue(Level() + 1);
   LoadTrashCanComponent();
   return true;
 }
 
-void TrashCanHouse::ConvertRubbish() { PlayerInfo::PlayerManager::Instance().GoldInterface().AddGold(GetConvertGold()); }
+void TrashCanHouse::ConvertRubbish() { PlayerInfo::PlayerManager::Instance().GoldInterface().AddGold(GetConvertGold(), GoldChangeType::SellGoldCan);
+}
 
 void TrashCanHouse::LoadComponent(engine::Node* findTransform) {
   if (auto* view = SceneLookup::FirstUnder<IHouseView<TrashCanHouse>>(findTransform, false)) {

@@ -1,6 +1,6 @@
 #pragma once
-// Why gold changed. Accepted by the wallet for the callers' own bookkeeping; it is neither stored nor
-// forwarded.
+// Why gold changed. Every earner and spender names it; the wallet counts the gold per reason for the run
+// (GoldLedger) and stores nothing of it.
 #include "platform/enum_names.h"
 
 namespace K537_Game {
@@ -25,9 +25,11 @@ enum class GoldChangeType : int {
   FlyGold = 16,
   TaskReward = 17,
   AddItem = 18,
+  ToolRental = 19,  // an item house's tool rented for gold
+  CanUpgrade = 20,  // a trash-can house raised a level
 };
 TIDY_ENUM_NAMES(GoldChangeType, None, Debug, WorkShopGet, WorkLevel, WorkUnLock, FactoryUnlock, WatchVideo, Offline,
                 OfflineByVideo, OfflineByDiamond, StoreBuy, Research, SellGoldCan, RandomGift, RandomGiftAd,
-                TurnTable, FlyGold, TaskReward, AddItem)
+                TurnTable, FlyGold, TaskReward, AddItem, ToolRental, CanUpgrade)
 
 }  // namespace K537_Game

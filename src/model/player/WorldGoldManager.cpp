@@ -36,7 +36,7 @@ namespace {
 constexpr double kCoinTolerance = 1e-6;
 }  // namespace
 
-void WorldGoldManager::AddGold(double addGold, K537_Game::GoldChangeType) {
+void WorldGoldManager::AddGold(double addGold, K537_Game::GoldChangeType why) {
   if (!std::isfinite(addGold)) {
     ErrLog(TextFormat::Format("AddGold: {0} is not an amount; the wallet is left as it is", addGold));
     return;
@@ -47,6 +47,7 @@ void WorldGoldManager::AddGold(double addGold, K537_Game::GoldChangeType) {
   if (std::abs(total) >= 4.5e15) whole = total;
   goldCarry = std::max(0.0, total - whole);
   gold.SetValue(gold.Data() + whole);
+  ledger.Record(why, whole);
   EventManager::Instance().EmitEvent(EventEnum::GetGold, whole);
 }
 
@@ -57,9 +58,9 @@ void WorldGoldManager::AddDiamond(int addDiamond) {
                                                              std::numeric_limits<int>::max())));
 }
 
-void WorldGoldManager::AddPrize(PrizeType prizeType, double count) {
+void WorldGoldManager::AddPrize(PrizeType prizeType, double count, K537_Game::GoldChangeType why) {
   if (prizeType == PrizeType::Gold) {
-    AddGold(count);
+    AddGold(count, why);
     return;
   }
   if (!std::isfinite(count)) {

@@ -5,6 +5,7 @@
 #include "core/save/SaveDoubleData.h"
 #include "core/save/SaveIntData.h"
 #include "model/player/GoldChangeType.h"
+#include "model/player/GoldLedger.h"
 #include "model/player/IGoldInterface.h"
 
 namespace PlayerInfo {
@@ -22,18 +23,21 @@ class WorldGoldManager : public LogClass, public IGoldInterface {
   double Gold() const override { return gold.Data(); }
   int Diamond() const override { return diamond.Data(); }
 
-  void AddGold(double addGold) override { AddGold(addGold, K537_Game::GoldChangeType::None); }
+  using IGoldInterface::AddGold;
+  using IGoldInterface::AddPrize;
   // No clamp, no lower bound; GetGold is emitted on every call, zero and negative amounts included,
   // with the whole gold that reached the balance. The balance holds whole gold only: the fraction of
   // an amount (a +5% bonus on 10 gold a piece) is carried until it makes a whole coin, so what the
   // counters show is exactly what a price is compared with.
   // Only NaN and infinities are refused (with an error line): they would poison the saved balance.
-  void AddGold(double addGold, K537_Game::GoldChangeType getType);
+  void AddGold(double addGold, K537_Game::GoldChangeType getType) override;
   // The fraction carried towards the next whole coin, in [0, 1).
   double GoldCarry() const { return goldCarry; }
   // Held to the int range at both ends rather than wrapping.
   void AddDiamond(int addDiamond) override;
-  void AddPrize(K537_Game::PrizeType prizeType, double count) override;
+  void AddPrize(K537_Game::PrizeType prizeType, double count, K537_Game::GoldChangeType why) override;
+  // What reached the balance since the game started, per reason.
+  const GoldLedger& Ledger() const { return ledger; }
 
   bool CheckEnoughCount(double count, bool isShowMessage) {
     return CheckEnoughCount(K537_Game::PrizeType::Gold, count, isShowMessage);
@@ -47,6 +51,7 @@ class WorldGoldManager : public LogClass, public IGoldInterface {
   SaveIntData diamond;
   int worldID;
   double goldCarry = 0;
+  GoldLedger ledger;
 };
 
 }  // namespace PlayerInfo

@@ -23,7 +23,7 @@ bool BaseResearchInfo::LevelUp(bool passCheckMoney) {
     double price = GetLevelUpCost();
     PlayerInfo::IGoldInterface& wallet = PlayerInfo::PlayerManager::Instance().GoldInterface();
     if (!wallet.CheckEnoughCount(GetCostType(), price, false)) return false;
-    wallet.AddPrize(GetCostType(), -price);
+    wallet.AddPrize(GetCostType(), -price, K537_Game::GoldChangeType::Research);
   }
   level.SetValue(Level() + 1);
   return true;

@@ -4,10 +4,15 @@
 
 #include "core/text/TextFormat.h"
 #include "platform/clock.h"
+#include "platform/loop.h"
 
 namespace K537_Game {
 
 using engine::Clock;
+
+namespace {
+bool IsMoment(std::int64_t ticks) { return ticks >= 0 && ticks <= Clock::kMaxTicks; }
+}  // namespace
 
 void RewardClock::TrackEnd(SaveLongData* end) {
   if (end && std::find(ends.begin(), ends.end(), end) == ends.end()) ends.push_back(end);
@@ -24,10 +29,43 @@ void RewardClock::HoldToRange(SaveLongData& end, std::int64_t now) {
   end.SetValue(used);
 }
 
+bool RewardClock::IsBehind() const { return Clock::NowTicks() < latestSeenData.Data(); }
+
+void RewardClock::CountTimeBehind(std::int64_t now) {
+  std::int64_t latest = latestSeenData.Data();
+  if (latest == 0 || !IsMoment(latest)) {
+    // A save from before the latest moment was kept, or damage: the last moment seen is the best known.
+    if (latest != 0) ErrLog(TextFormat::Format("{0} = {1} is not a moment; using the last moment seen", latestSeenData.SaveKey(), latest));
+    latest = std::max<std::int64_t>(0, lastSeenData.Data());
+  }
+  if (now >= latest) {
+    latestSeenData.SetValue(now);
+    if (behindSecondsData.Data() != 0) behindSecondsData.SetValue(0);
+    behindSinceRealtime = -1;
+    return;
+  }
+  latestSeenData.SetValue(latest);
+  // Only real time the game itself ran counts, never the dates two starts happen to read.
+  const double realtime = engine::Time::realtimeSinceStartup();
+  double behind = behindSecondsData.Data();
+  if (!(behind >= 0 && behind < kAcceptBehindSeconds * 2)) behind = 0;  // damage
+  if (behindSinceRealtime >= 0 && realtime > behindSinceRealtime) behind += realtime - behindSinceRealtime;
+  behindSinceRealtime = realtime;
+  if (behind < kAcceptBehindSeconds) {
+    behindSecondsData.SetValue(behind);
+    return;
+  }
+  WarnLog(TextFormat::Format("the clock has run {0} h behind the latest moment seen; taking it as right from now on",
+                             static_cast<std::int64_t>(behind / 3600)));
+  latestSeenData.SetValue(now);
+  behindSecondsData.SetValue(0);
+  behindSinceRealtime = -1;
+}
+
 void RewardClock::Observe() {
   const std::int64_t now = Clock::NowTicks();
   const std::int64_t last = lastSeenData.Data();
-  if (last < 0 || last > Clock::kMaxTicks) {
+  if (!IsMoment(last)) {
     ErrLog(TextFormat::Format("{0} = {1} is not a moment; using now", lastSeenData.SaveKey(), last));
   } else if (last > now) {
     // Only what was left at the last moment seen stays left; ends already reached by then are over.
@@ -38,25 +76,26 @@ void RewardClock::Observe() {
       if (end->Data() > now) end->SetValue(std::max(now, end->Data() - back));
   }
   for (SaveLongData* end : ends) HoldToRange(*end, now);
+  CountTimeBehind(now);
   lastSeenData.SetValue(now);
 }
 
 bool RewardClock::IsDailyResetDue(SaveLongData& stamp) {
   const std::int64_t now = Clock::NowTicks();
-  const std::int64_t today = Clock::DateTicks(now);
-  const std::int64_t stampDay = Clock::DateTicks(stamp.Data());
-  if (stamp.Data() < 0 || stamp.Data() > Clock::kMaxTicks) {
+  if (!IsMoment(stamp.Data())) {
     // Damage, not a moment: refill as on a fresh save.
     ErrLog(TextFormat::Format("{0} = {1} is not a moment; refilling as on a fresh save", stamp.SaveKey(), stamp.Data()));
     return true;
   }
-  if (stampDay > today + kStampDaysAheadTolerated * Clock::kTicksPerDay) {
-    ErrLog(TextFormat::Format("{0} = {1} lies {2} days ahead of today; taken as set today", stamp.SaveKey(),
-                              stamp.Data(), (stampDay - today) / Clock::kTicksPerDay));
+  // Every day up to the latest moment seen has been counted already.
+  CountTimeBehind(now);
+  if (IsBehind()) return false;
+  if (stamp.Data() > now) {
+    ErrLog(TextFormat::Format("{0} = {1} lies ahead of now; taken as set now", stamp.SaveKey(), stamp.Data()));
     stamp.SetValue(now);
     return false;
   }
-  return today > stampDay;
+  return Clock::DateTicks(now) > Clock::DateTicks(stamp.Data());
 }
 
 }  // namespace K537_Game

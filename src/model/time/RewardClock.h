@@ -1,15 +1,18 @@
 #pragma once
 // The local clock as the rewards may believe it. A player can set the device clock to anything, so
-// time earns only where it can be told apart from a trick:
+// time earns only past the latest moment the game has ever seen:
 //   - Timed effects (buffs, tool rentals) are end moments. When the clock is found behind the last
 //     moment it was seen at, every running end moves back by the same amount: what was left at that
 //     last moment is what stays left, so putting the clock back and forward again gains no time, and
 //     a boost bought while the clock ran ten years ahead still lasts only what was bought.
-//   - Daily counts refill only on a calendar day later than the one of their last refill. A last
-//     refill saved two or more days ahead of today (a clock once far ahead, now put right) is taken as
-//     today's, so the counts refill again from tomorrow instead of years from now.
-// The last moment seen is saved beside the values it protects, so tricks played while the game is
-// closed are caught at the next start.
+//   - Daily counts refill only on a calendar day later than the one of their last refill, and never
+//     while the clock reads earlier than the latest moment seen: a clock moved back and forward again,
+//     by any number of days, finds every day it reaches already counted.
+//   - A clock that was wrong (far ahead) and is put right is believed again only after the game has
+//     run for kAcceptBehindSeconds of real time behind the latest moment, summed over sessions; a
+//     start that merely reads an earlier date never resets anything.
+// What it knows is saved beside the values it protects, so tricks played while the game is closed
+// are caught at the next start.
 //
 //   RewardClock::Instance().TrackEnd(&endTimeInfo);   // in the owner's constructor (UntrackEnd in its destructor)
 //   RewardClock::Instance().Observe();                // at boot and every few seconds of play
@@ -18,7 +21,9 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "core/save/SaveDoubleData.h"
 #include "core/save/SaveLongData.h"
+#include "model/TimeTicks.h"
 
 namespace K537_Game {
 
@@ -27,23 +32,29 @@ class RewardClock : public Singleton<RewardClock> {
 
  public:
   // A timed effect never keeps more time left than this, whatever its saved end says.
-  static constexpr std::int64_t kMaxLeftSeconds = 365LL * 24 * 3600;
-  // A daily stamp this many calendar days ahead of today counts as set today.
-  static constexpr int kStampDaysAheadTolerated = 1;
+  static constexpr std::int64_t kMaxLeftSeconds = TimeTicks::kMaxLeftSeconds;
+  // Real time the game must run behind the latest moment seen before the clock is taken as right.
+  static constexpr double kAcceptBehindSeconds = 24.0 * 3600;
 
   // The owner keeps `end` alive until it calls UntrackEnd.
   void TrackEnd(SaveLongData* end);
   void UntrackEnd(SaveLongData* end);
 
-  // Compares the clock with the last moment seen: moves the tracked ends back when it went back, holds
-  // every end to at most kMaxLeftSeconds from now, and saves now as the last moment seen.
+  // Compares the clock with the moments seen: moves the tracked ends back when it went back, holds
+  // every end to at most kMaxLeftSeconds from now, counts the real time run behind the latest moment
+  // and saves now as the last moment seen.
   void Observe();
 
-  // True when today is a calendar day later than the stamp's. A stamp far ahead (see above) is first
-  // set to now, with a log line.
+  // True while the clock reads earlier than the latest moment seen (and has not yet been accepted).
+  bool IsBehind() const;
+
+  // True when today is a calendar day later than the stamp's and the clock is not behind. A stamp
+  // ahead of now (a clock put right and accepted, or damage) is first set to now, with a log line.
   bool IsDailyResetDue(SaveLongData& stamp);
 
   std::int64_t LastSeenTicks() const { return lastSeenData.Data(); }
+  std::int64_t LatestSeenTicks() const { return latestSeenData.Data(); }
+  double BehindSeconds() const { return behindSecondsData.Data(); }
 
   // Tracks an end for as long as it lives: a member placed after the end value it names.
   class TrackedEnd {
@@ -64,9 +75,14 @@ class RewardClock : public Singleton<RewardClock> {
   RewardClock() = default;
 
   void HoldToRange(SaveLongData& end, std::int64_t now);
+  void CountTimeBehind(std::int64_t now);
 
   SaveLongData lastSeenData{"RewardClock_lastSeenTicks", 0};
+  SaveLongData latestSeenData{"RewardClock_latestSeenTicks", 0};
+  SaveDoubleData behindSecondsData{"RewardClock_behindSeconds", 0};
   std::vector<SaveLongData*> ends;
+  // The real time of this session's previous Observe that found the clock behind; < 0: none yet.
+  double behindSinceRealtime = -1;
 };
 
 }  // namespace K537_Game

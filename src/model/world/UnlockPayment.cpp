@@ -20,11 +20,11 @@ Step Pay(SaveDoubleData& paid, double cost, double offer) {
   if (gold >= cost - already) {
     paid.SetValue(cost);
     // A saved amount above the cost (a damaged save) must not turn the last step into a refund.
-    wallet.AddGold(-std::max(0.0, cost - already));
+    wallet.AddGold(-std::max(0.0, cost - already), GoldChangeType::FactoryUnlock);
     return Step::Completed;
   }
   paid.SetValue(already + gold);
-  wallet.AddGold(-gold);
+  wallet.AddGold(-gold, GoldChangeType::FactoryUnlock);
   return Step::Paid;
 }
 

@@ -75,6 +75,6 @@ float WorldManager::GetFlyRatio(FlyRewardType type) {
   }
 }
 
-void WorldManager::AddGold() { PlayerInfo::PlayerManager::Instance().GoldInterface().AddGold(1000); }
+void WorldManager::AddGold() { PlayerInfo::PlayerManager::Instance().GoldInterface().AddGold(1000, GoldChangeType::Debug); }
 
 }  // namespace K537_Game

@@ -67,10 +67,9 @@ std::int64_t RealLocalTicks() {
 
 }  // namespace
 
-std::int64_t Clock::NowTicks() {
-  const std::int64_t base = fixedTicks ? *fixedTicks : RealLocalTicks();
-  return Clamp(base + std::llround(offsetSeconds * double(kTicksPerSecond)));
-}
+std::int64_t Clock::BaseTicks() { return fixedTicks ? *fixedTicks : RealLocalTicks(); }
+
+std::int64_t Clock::NowTicks() { return Clamp(BaseTicks() + std::llround(offsetSeconds * double(kTicksPerSecond))); }
 
 void Clock::SetOffsetSeconds(double seconds) {
   // No offset can move a moment further than the whole tick range; a larger one would overflow the
@@ -82,6 +81,8 @@ void Clock::SetOffsetSeconds(double seconds) {
 double Clock::OffsetSeconds() { return offsetSeconds; }
 
 void Clock::SetFixedTicks(std::optional<std::int64_t> ticks) { fixedTicks = ticks; }
+
+std::optional<std::int64_t> Clock::FixedTicks() { return fixedTicks; }
 
 void Clock::ResetForTests() {
   fixedTicks.reset();

@@ -22,13 +22,26 @@ struct State {
 
 constexpr std::string_view kRedacted = "[redacted]";
 
+// Where `secret` next occurs in `text` from `from`, in any letter case (an upper-case echo of a
+// hexadecimal token is the same token); npos when it does not.
+std::size_t FindAnyCase(std::string_view text, std::string_view secret, std::size_t from) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+  if (secret.size() > text.size()) return std::string_view::npos;
+  for (std::size_t at = from; at + secret.size() <= text.size(); ++at) {
+    std::size_t i = 0;
+    while (i < secret.size() && lower(text[at + i]) == lower(secret[i])) ++i;
+    if (i == secret.size()) return at;
+  }
+  return std::string_view::npos;
+}
+
 // The line as it may be shown: secrets out, then cut to length. `scratch` holds it when it changed.
 std::string_view Shown(const State& s, std::string_view text, std::string& scratch) {
   for (const std::string& secret : s.secrets) {
-    if (text.find(secret) == std::string_view::npos) continue;
+    if (FindAnyCase(text, secret, 0) == std::string_view::npos) continue;
     std::string out;
     for (std::size_t from = 0;;) {
-      const std::size_t at = text.find(secret, from);
+      const std::size_t at = FindAnyCase(text, secret, from);
       out.append(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
       if (at == std::string_view::npos) break;
       out.append(kRedacted);

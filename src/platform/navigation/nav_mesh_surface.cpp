@@ -2,6 +2,9 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
+
+#include <DetourAlloc.h>
 
 #include "platform/log.h"
 #include "platform/navigation.h"
@@ -61,6 +64,24 @@ std::map<TileKey, TilePlan> PlanTiles(const NavSettings& s, const std::vector<Na
 
 }  // namespace
 
+// A build under way: what the scene looked like when it was asked for, which tiles differ from the
+// mesh, and the tiles built so far. The mesh itself is not touched until every tile is ready.
+struct NavMeshSurface::PendingBuild {
+  struct Built {
+    TileKey key;
+    std::uint64_t fingerprint;
+    TileResult result;
+  };
+  std::vector<NavBox> boxes;
+  std::map<TileKey, TilePlan> plan;  // points into `boxes`
+  std::vector<TileKey> todo;         // still to build, in plan order
+  std::size_t next = 0;
+  std::vector<Built> built;
+  ~PendingBuild() {
+    for (Built& b : built) dtFree(b.result.data);
+  }
+};
+
 NavMeshSurface::NavMeshSurface() = default;
 
 NavMeshSurface::~NavMeshSurface() { std::erase(Surfaces(), this); }
@@ -81,15 +102,12 @@ bool NavMeshSurface::hasData() const { return data_ && data_->tileCount() > 0; }
 
 std::uint64_t NavMeshSurface::version() const { return data_ ? data_->version() : 0; }
 
-void NavMeshSurface::RemoveData() { data_.reset(); }
+void NavMeshSurface::RemoveData() {
+  pending_.reset();
+  data_.reset();
+}
 
-bool NavMeshSurface::BuildNavMesh() {
-  stats_ = {};
-  stats_.tilesTotal = data_ ? data_->tileCount() : 0;
-  if (!scene()) {
-    log::Error("NavMeshSurface.BuildNavMesh: the surface is in no scene; add it to a scene's node first");
-    return false;
-  }
+NavSettings NavMeshSurface::Settings() const {
   NavSettings settings;
   settings.agentRadius = std::max(agentRadius, 0.0f);
   settings.agentHeight = std::max(agentHeight, cellHeight);
@@ -98,46 +116,77 @@ bool NavMeshSurface::BuildNavMesh() {
   settings.cellSize = cellSize > 0.01f ? cellSize : 0.01f;
   settings.cellHeight = cellHeight > 0.01f ? cellHeight : 0.01f;
   settings.tileSize = std::clamp(tileSize, 8, 256);
+  return settings;
+}
 
-  std::vector<NavBox> boxes = CollectNavBoxes(*scene());
-  std::map<TileKey, TilePlan> plan = PlanTiles(settings, boxes);
-  if (plan.empty()) {
+NavMeshSurface::PendingStart NavMeshSurface::StartBuild() {
+  stats_ = {};
+  stats_.tilesTotal = data_ ? data_->tileCount() : 0;
+  if (!scene()) {
+    log::Error("NavMeshSurface.BuildNavMesh: the surface is in no scene; add it to a scene's node first");
+    return PendingStart::Failed;
+  }
+  const NavSettings settings = Settings();
+  auto next = std::make_unique<PendingBuild>();
+  next->boxes = CollectNavBoxes(*scene());
+  next->plan = PlanTiles(settings, next->boxes);
+  if (next->plan.empty()) {
     log::Error("NavMeshSurface.BuildNavMesh: no walkable geometry (no solid collider under a Walkable "
                "NavMeshModifier); the previous mesh stays");
-    return false;
+    pending_.reset();
+    return PendingStart::Failed;
   }
-
-  // A new grid when the settings changed or the town outgrew the tile budget; else only what changed.
+  // A new grid when the settings changed or the town outgrew the tile budget: built whole, at once.
   NavSettings current = data_ ? data_->settings() : NavSettings{};
-  settings.maxPolysPerTile = current.maxPolysPerTile;
-  bool fresh = !data_ || !(current == settings) || static_cast<int>(plan.size()) > data_->maxTiles();
-  std::unique_ptr<NavMeshData> built;
-  NavMeshData* target = data_.get();
-  if (fresh) {
-    built = std::make_unique<NavMeshData>(settings);
-    if (!built->Init(std::max<int>(64, static_cast<int>(plan.size()) * 2))) {
-      log::Error("NavMeshSurface.BuildNavMesh: could not set up the mesh (out of memory); the previous mesh stays");
-      return false;
-    }
-    target = built.get();
+  NavSettings compared = settings;
+  compared.maxPolysPerTile = current.maxPolysPerTile;
+  if (!data_ || !(current == compared) || static_cast<int>(next->plan.size()) > data_->maxTiles()) {
+    pending_.reset();
+    return PendingStart::Fresh;
   }
+  // Tiles an earlier unfinished build made from the same geometry are kept.
+  for (auto& [key, tile] : next->plan) {
+    if (data_->TileFingerprint(key) == tile.fingerprint) continue;
+    bool kept = false;
+    if (pending_)
+      for (PendingBuild::Built& b : pending_->built)
+        if (b.key == key && b.fingerprint == tile.fingerprint && b.result.kind != TileResult::Kind::Failed) {
+          next->built.push_back(std::move(b));
+          b.result.data = nullptr;
+          kept = true;
+          break;
+        }
+    if (!kept) next->todo.push_back(key);
+  }
+  pending_ = std::move(next);
+  return PendingStart::Incremental;
+}
 
+void NavMeshSurface::BuildTiles(std::size_t count) {
+  PendingBuild& p = *pending_;
+  const NavSettings& settings = data_->settings();
+  for (; count > 0 && p.next < p.todo.size(); --count, ++p.next) {
+    const TileKey key = p.todo[p.next];
+    const TilePlan& tile = p.plan.at(key);
+    p.built.push_back({key, tile.fingerprint, BuildTile(settings, key.first, key.second, tile.boxes)});
+  }
+}
+
+bool NavMeshSurface::FinishBuild() {
+  std::unique_ptr<PendingBuild> p = std::move(pending_);
   std::vector<TileKey> gone;
-  target->ForEachTile([&](TileKey key, std::uint64_t) {
-    if (!plan.contains(key)) gone.push_back(key);
+  data_->ForEachTile([&](TileKey key, std::uint64_t) {
+    if (!p->plan.contains(key)) gone.push_back(key);
   });
   for (TileKey key : gone) {
-    if (target->HoldsFloor(key)) ++stats_.tilesRemoved;
-    target->RemoveTile(key);
+    if (data_->HoldsFloor(key)) ++stats_.tilesRemoved;
+    data_->RemoveTile(key);
   }
-
   std::string firstError;
-  for (auto& [key, tile] : plan) {
-    if (target->TileFingerprint(key) == tile.fingerprint) continue;
-    TileResult r = BuildTile(target->settings(), key.first, key.second, tile.boxes);
-    switch (r.kind) {
+  for (PendingBuild::Built& b : p->built) {
+    switch (b.result.kind) {
       case TileResult::Kind::Built:
-        if (target->ReplaceTile(key, r.data, r.size, tile.fingerprint)) {
+        if (data_->ReplaceTile(b.key, std::exchange(b.result.data, nullptr), b.result.size, b.fingerprint)) {
           ++stats_.tilesBuilt;
         } else {
           ++stats_.tilesFailed;
@@ -145,18 +194,20 @@ bool NavMeshSurface::BuildNavMesh() {
         }
         break;
       case TileResult::Kind::Empty:
-        if (target->HoldsFloor(key)) ++stats_.tilesRemoved;
-        target->MarkEmpty(key, tile.fingerprint);
+        if (data_->HoldsFloor(b.key)) ++stats_.tilesRemoved;
+        data_->MarkEmpty(b.key, b.fingerprint);
         break;
       case TileResult::Kind::Failed:
         // The old tile stays, and its old fingerprint makes the next build try again.
         ++stats_.tilesFailed;
-        if (firstError.empty()) firstError = r.error;
+        if (firstError.empty()) firstError = b.result.error;
         break;
     }
   }
+  return ReportBuild(firstError);
+}
 
-  if (fresh && (stats_.tilesFailed == 0 || !data_)) data_ = std::move(built);
+bool NavMeshSurface::ReportBuild(const std::string& firstError) {
   stats_.tilesTotal = data_ ? data_->tileCount() : 0;
   if (stats_.tilesFailed > 0) {
     log::Error("NavMeshSurface.BuildNavMesh: " + std::to_string(stats_.tilesFailed) +
@@ -164,6 +215,62 @@ bool NavMeshSurface::BuildNavMesh() {
     return false;
   }
   return true;
+}
+
+bool NavMeshSurface::BuildFresh() {
+  const NavSettings settings = Settings();
+  std::vector<NavBox> boxes = CollectNavBoxes(*scene());
+  std::map<TileKey, TilePlan> plan = PlanTiles(settings, boxes);
+  auto built = std::make_unique<NavMeshData>(settings);
+  if (!built->Init(std::max<int>(64, static_cast<int>(plan.size()) * 2))) {
+    log::Error("NavMeshSurface.BuildNavMesh: could not set up the mesh (out of memory); the previous mesh stays");
+    return false;
+  }
+  std::string firstError;
+  for (auto& [key, tile] : plan) {
+    TileResult r = BuildTile(built->settings(), key.first, key.second, tile.boxes);
+    switch (r.kind) {
+      case TileResult::Kind::Built:
+        if (built->ReplaceTile(key, r.data, r.size, tile.fingerprint)) {
+          ++stats_.tilesBuilt;
+        } else {
+          ++stats_.tilesFailed;
+          if (firstError.empty()) firstError = "dtNavMesh::addTile refused the tile";
+        }
+        break;
+      case TileResult::Kind::Empty:
+        built->MarkEmpty(key, tile.fingerprint);
+        break;
+      case TileResult::Kind::Failed:
+        ++stats_.tilesFailed;
+        if (firstError.empty()) firstError = r.error;
+        break;
+    }
+  }
+  if (stats_.tilesFailed == 0 || !data_) data_ = std::move(built);
+  return ReportBuild(firstError);
+}
+
+bool NavMeshSurface::BuildNavMesh() {
+  switch (StartBuild()) {
+    case PendingStart::Failed: return false;
+    case PendingStart::Fresh: return BuildFresh();
+    case PendingStart::Incremental: break;
+  }
+  BuildTiles(pending_->todo.size());
+  return FinishBuild();
+}
+
+void NavMeshSurface::BuildNavMeshOverFrames() {
+  if (StartBuild() == PendingStart::Fresh) BuildFresh();
+}
+
+bool NavMeshSurface::buildPending() const { return pending_ != nullptr; }
+
+void NavMeshSurface::Update() {
+  if (!pending_) return;
+  BuildTiles(static_cast<std::size_t>(std::max(tilesPerFrame, 1)));
+  if (pending_->next >= pending_->todo.size()) FinishBuild();
 }
 
 bool NavMeshSurface::SamplePosition(const glm::vec3& position, float maxDistance, NavMeshHit& hit) const {
@@ -196,6 +303,7 @@ void NavMeshSurface::Fields(FieldVisitor& v) {
   v.Field("cellSize", cellSize);
   v.Field("cellHeight", cellHeight);
   v.Field("tileSize", tileSize);
+  v.Field("tilesPerFrame", tilesPerFrame);
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ glm::vec3 ToGlm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
 
 // The part of the ray that lies within the bounds of everything in the world: Bullet's convex ray
 // test slows down (and loses precision) on kilometre-long rays, and "no limit" is the common case.
+constexpr float kClipPadding = 1.0f;
+
 struct Segment {
   btVector3 from, to;
   float start = 0, length = 0;  // along the ray, from its origin
@@ -26,7 +28,9 @@ std::optional<Segment> Clip(const btCollisionWorld& world, const glm::vec3& orig
   btVector3 lo, hi;
   world.getBroadphase()->getBroadphaseAabb(lo, hi);
   for (int i = 0; i < 3; ++i) {
-    float a = lo[i] - 0.01f, b = hi[i] + 0.01f;
+    // Well outside every collision margin: Bullet finds no hit on a ray that starts inside a shape
+    // (margin included), so a ray clipped to start within the outermost collider's margin missed it.
+    float a = lo[i] - kClipPadding, b = hi[i] + kClipPadding;
     if (std::abs(dir[i]) < 1e-12f) {
       if (origin[i] < a || origin[i] > b) return std::nullopt;
       continue;

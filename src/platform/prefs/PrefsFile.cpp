@@ -1,5 +1,6 @@
 #include "platform/prefs/PrefsFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -97,6 +98,7 @@ PrefsFile::Outcome PrefsFile::Open(const std::string& path) {
       upsert_ = SqliteStatement(db_.get(), "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
       // Made on the first row set aside only, so a save without one keeps the one table it always had.
       aside_ = SqliteStatement();
+      drop_ = SqliteStatement();
       clear_ = SqliteStatement(db_.get(), "DELETE FROM prefs");
       // IMMEDIATE takes the write lock up front, so a busy file fails here and not halfway through.
       begin_ = SqliteStatement(db_.get(), "BEGIN IMMEDIATE");
@@ -136,7 +138,14 @@ void PrefsFile::QuickCheck(const SqliteConnection& db, Outcome& out, int* rcOut)
   const std::string verdict = Text(check.get(), 0);
   if (verdict != "ok") {
     out.status = Status::Foreign;
-    out.reason = "damaged: " + verdict;
+    // The check lists every broken cell; the first two lines say where, and the log line stays whole.
+    std::string brief;
+    for (std::size_t at = 0, lines = 0; at < verdict.size() && lines < 2; ++lines) {
+      const std::size_t end = std::min(verdict.find('\n', at), verdict.size());
+      brief += (lines ? "; " : "") + verdict.substr(at, std::min<std::size_t>(end - at, 160));
+      at = end + 1;
+    }
+    out.reason = "damaged: " + brief;
   }
 }
 
@@ -196,46 +205,132 @@ void PrefsFile::CheckSchema(const SqliteConnection& db, Outcome& out, bool& hasT
   }
 }
 
+void PrefsFile::ReadRow(sqlite3_stmt* st, int first, Outcome& out) {
+  std::string key = Text(st, first);
+  const sqlite3_int64 kind = sqlite3_column_int64(st, first + 1);
+  const int value = first + 2;
+  const int type = sqlite3_column_type(st, value);
+  std::string problem;
+  if (kind == 0 && type == SQLITE_INTEGER) {
+    const sqlite3_int64 v = sqlite3_column_int64(st, value);
+    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+      out.entries.emplace_back(std::move(key), PrefsValue(std::in_place_index<0>, int(v)));
+    else
+      problem = "kind 0 (int) holds " + std::to_string(v) + ", beyond a 32-bit integer";
+  } else if (kind == 1 && (type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL)) {
+    // SQLite keeps a NaN as NULL; a float entry has no other reason to be NULL.
+    const double d = type == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(st, value);
+    const float f = std::fabs(d) > std::numeric_limits<float>::max() ? float(std::copysign(INFINITY, d)) : float(d);
+    out.entries.emplace_back(std::move(key), PrefsValue(std::in_place_index<1>, f));
+  } else if (kind == 2 && type == SQLITE_TEXT) {
+    out.entries.emplace_back(std::move(key), PrefsValue(std::in_place_index<2>, Text(st, value)));
+  } else if (kind == 2 && (type == SQLITE_INTEGER || type == SQLITE_FLOAT)) {
+    // A number where a text belongs (a save edited by hand, an amount written as a number): its text
+    // in SQLite's own lossless form is what the value meant.
+    std::string text = Text(st, value);
+    out.converted.push_back("'" + key + "': kind 2 (string) holds the number " + text + "; read as the text \"" + text + "\"");
+    out.entries.emplace_back(std::move(key), PrefsValue(std::in_place_index<2>, std::move(text)));
+  } else if (kind >= 0 && kind <= 2) {
+    static constexpr const char* kNeeds[] = {"kind 0 (int) needs an INTEGER value", "kind 1 (float) needs a REAL value",
+                                             "kind 2 (string) needs a TEXT value"};
+    problem = std::string(kNeeds[kind]) + ", found " + TypeName(type);
+  } else {
+    problem = "unknown kind " + std::to_string(kind);
+  }
+  if (!problem.empty()) {
+    out.skipped.push_back("'" + key + "': " + problem);
+    out.skippedRows.push_back({key, problem});
+  }
+}
+
 void PrefsFile::Load(Outcome& out) {
   if (!tableExists_) return;  // an empty database that could not be given its table
-  SqliteStatement rows(db_.get(), "SELECT key, kind, value FROM prefs");
+  LoadFrom(db_, out);
+}
+
+void PrefsFile::LoadFrom(const SqliteConnection& db, Outcome& out) {
+  SqliteStatement rows(db.get(), "SELECT key, kind, value FROM prefs");
   int rc = rows.ok() ? SQLITE_OK : rows.rc();
-  sqlite3_stmt* st = rows.get();
-  while (rows.ok() && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-    std::string key = Text(st, 0);
-    const sqlite3_int64 kind = sqlite3_column_int64(st, 1);
-    const int type = sqlite3_column_type(st, 2);
-    std::string problem;
-    if (kind == 0 && type == SQLITE_INTEGER) {
-      const sqlite3_int64 v = sqlite3_column_int64(st, 2);
-      if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-        out.entries.emplace_back(std::move(key), PrefsValue(std::in_place_index<0>, int(v)));
-      else
-        problem = "kind 0 (int) holds " + std::to_string(v) + ", beyond a 32-bit integer";
-    } else if (kind == 1 && (type == SQLITE_FLOAT || type == SQLITE_INTEGER || type == SQLITE_NULL)) {
-      // SQLite keeps a NaN as NULL; a float entry has no other reason to be NULL.
-      const double d = type == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(st, 2);
-      const float f = std::fabs(d) > std::numeric_limits<float>::max() ? float(std::copysign(INFINITY, d)) : float(d);
-      out.entries.emplace_back(std::move(key), PrefsValue(std::in_place_index<1>, f));
-    } else if (kind == 2 && type == SQLITE_TEXT) {
-      out.entries.emplace_back(std::move(key), PrefsValue(std::in_place_index<2>, Text(st, 2)));
-    } else if (kind >= 0 && kind <= 2) {
-      static constexpr const char* kNeeds[] = {"kind 0 (int) needs an INTEGER value", "kind 1 (float) needs a REAL value",
-                                               "kind 2 (string) needs a TEXT value"};
-      problem = std::string(kNeeds[kind]) + ", found " + TypeName(type);
-    } else {
-      problem = "unknown kind " + std::to_string(kind);
-    }
-    if (!problem.empty()) {
-      out.skipped.push_back("'" + key + "': " + problem);
-      out.skippedRows.push_back({key, problem});
-    }
-  }
+  while (rows.ok() && (rc = sqlite3_step(rows.get())) == SQLITE_ROW) ReadRow(rows.get(), 0, out);
   if (rc != SQLITE_DONE) {
     out.status = Classify(rc);
-    out.reason = db_.Message();
+    out.reason = db.Message();
     out.entries.clear();
   }
+}
+
+PrefsFile::Outcome PrefsFile::ReadOnly(const std::string& path, const std::string& whyNotWritable) {
+  // Plain read-only first (it sees a write-ahead log not yet copied back); then without locks or side
+  // files at all, for a folder where not even those can be made (full disk, read-only folder).
+  for (bool immutable : {false, true}) {
+    Outcome out;
+    SqliteConnection db;
+    if (db.OpenReadOnlyUri(path, immutable) != SQLITE_OK) continue;
+    bool hasTable = false;
+    CheckSchema(db, out, hasTable);
+    if (out.status != Status::Ok) {
+      if (out.status == Status::Foreign) return out;
+      continue;
+    }
+    if (hasTable) LoadFrom(db, out);
+    if (out.status != Status::Ok) continue;
+    out.writable = false;
+    out.notWritableReason = whyNotWritable;
+    return out;
+  }
+  Outcome out;
+  out.status = Status::Unreadable;
+  out.reason = whyNotWritable;
+  return out;
+}
+
+PrefsFile::Outcome PrefsFile::Salvage(const std::string& path) {
+  Outcome out;
+  SqliteConnection db;
+  if (db.OpenReadOnlyUri(path, true) != SQLITE_OK) return out;
+  bool hasTable = false;
+  CheckSchema(db, out, hasTable);
+  if (out.status != Status::Ok || !hasTable) return Outcome{};
+  // Rows in rowid order; a damaged page ends a scan, so the scan starts again past it. Seeks below
+  // the damaged page's last rowid fail and seeks past it succeed: a binary search finds its end.
+  SqliteStatement from(db.get(), "SELECT key, kind, value, rowid FROM prefs WHERE rowid > ?1 ORDER BY rowid");
+  if (!from.ok()) return out;
+  sqlite3_stmt* st = from.get();
+  auto readsFrom = [&](sqlite3_int64 after) {
+    sqlite3_reset(st);
+    sqlite3_bind_int64(st, 1, after);
+    return sqlite3_step(st);
+  };
+  sqlite3_int64 last = std::numeric_limits<sqlite3_int64>::min();
+  int rc = readsFrom(last);
+  for (int gaps = 0; gaps < 64;) {
+    while (rc == SQLITE_ROW) {
+      ReadRow(st, 0, out);
+      last = sqlite3_column_int64(st, 3);
+      rc = sqlite3_step(st);
+    }
+    if (rc == SQLITE_DONE) break;
+    ++gaps;
+    // Find a start past the damage by doubling the jump, then the lowest such start.
+    sqlite3_int64 bad = last, good = 0;
+    bool found = false;
+    for (int shift = 0; shift < 62 && !found; ++shift) {
+      const sqlite3_int64 jump = sqlite3_int64(1) << shift;
+      if (last > std::numeric_limits<sqlite3_int64>::max() - jump) break;
+      const int r = readsFrom(last + jump);
+      if (r == SQLITE_ROW || r == SQLITE_DONE) found = true, good = last + jump;
+      else bad = last + jump;
+    }
+    if (!found) break;
+    while (good - bad > 1) {
+      const sqlite3_int64 mid = bad + (good - bad) / 2;
+      const int r = readsFrom(mid);
+      (r == SQLITE_ROW || r == SQLITE_DONE ? good : bad) = mid;
+    }
+    last = good;
+    rc = readsFrom(last);
+  }
+  return out;
 }
 
 void PrefsFile::Close() {
@@ -246,6 +341,7 @@ void PrefsFile::Close() {
   upsert_ = SqliteStatement();
   clear_ = SqliteStatement();
   aside_ = SqliteStatement();
+  drop_ = SqliteStatement();
   db_.Close();
 }
 
@@ -264,14 +360,24 @@ std::string PrefsFile::Write(bool clearFirst, const std::vector<Change>& changes
                              "INSERT INTO rejected(key, kind, value, reason, time) SELECT key, kind, value, ?2, "
                              "datetime('now', 'localtime') FROM prefs WHERE key = ?1");
     if (!aside_.ok()) return fail();
+    // The row set aside goes: the key reads as the value in use from now on (written below when the
+    // game set one), so it is never set aside again.
+    drop_ = SqliteStatement(db_.get(), "DELETE FROM prefs WHERE key = ?1");
+    if (!drop_.ok()) return fail();
   }
   for (const Aside& a : asides) {
     sqlite3_stmt* st = aside_.get();
     sqlite3_bind_text(st, 1, a.key.data(), int(a.key.size()), SQLITE_STATIC);
     sqlite3_bind_text(st, 2, a.reason.data(), int(a.reason.size()), SQLITE_STATIC);
-    const int rc = sqlite3_step(st);
+    int rc = sqlite3_step(st);
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) return fail();
+    sqlite3_stmt* drop = drop_.get();
+    sqlite3_bind_text(drop, 1, a.key.data(), int(a.key.size()), SQLITE_STATIC);
+    rc = sqlite3_step(drop);
+    sqlite3_reset(drop);
+    sqlite3_clear_bindings(drop);
     if (rc != SQLITE_DONE) return fail();
   }
   if (clearFirst && clear_.Run() != SQLITE_OK) return fail();

@@ -30,6 +30,7 @@ class PrefsFile {
     std::vector<std::pair<std::string, PrefsValue>> entries;
     std::vector<std::string> skipped;  // rows whose value does not fit their kind, described
     std::vector<Aside> skippedRows;    // the same rows: key and what is wrong
+    std::vector<std::string> converted;  // rows read in another form without loss, described
     bool writable = true;
     std::string notWritableReason;
     bool journalRolledBack = false;  // a write cut short was undone before the file was read
@@ -46,6 +47,12 @@ class PrefsFile {
   Outcome Open(const std::string& path);
   void Close();
 
+  // The file's rows, read without writing anything (not even side files), for a file that cannot be
+  // opened for writing: status Ok with writable false, or Unreadable when even that fails.
+  static Outcome ReadOnly(const std::string& path, const std::string& whyNotWritable);
+  // Every row of a damaged file that can still be read, checked as Open checks them.
+  static Outcome Salvage(const std::string& path);
+
   // One transaction: the asides copied first, then the changes; everything or nothing. Empty on
   // success, else what went wrong.
   std::string Write(bool clearFirst, const std::vector<Change>& changes, const std::vector<Aside>& asides = {});
@@ -57,6 +64,9 @@ class PrefsFile {
   static bool RollBackHotJournal(const std::string& path);
   static void CheckSchema(const SqliteConnection& db, Outcome& out, bool& hasTable);
   void Load(Outcome& out);
+  static void LoadFrom(const SqliteConnection& db, Outcome& out);
+  // Reads the row's key, kind and value from columns first.. of a statement into out.
+  static void ReadRow(sqlite3_stmt* st, int first, Outcome& out);
 
   SqliteConnection db_;
   WalCheckpointer checkpointer_;  // stopped before db_ closes
@@ -67,6 +77,7 @@ class PrefsFile {
   SqliteStatement upsert_;
   SqliteStatement clear_;
   SqliteStatement aside_;
+  SqliteStatement drop_;
   bool tableExists_ = false;
 };
 

@@ -113,6 +113,8 @@ struct PrefsStore::Impl {
 
   bool Attach(const PrefsFile::Outcome& outcome);
   void TryReopenForWriting();
+  void GiveBackWriteAccessToSideFiles() const;
+  void KeepSalvaged(const PrefsFile::Outcome& salvaged);
 };
 
 PrefsStore::PrefsStore() : impl_(std::make_unique<Impl>()) {
@@ -131,6 +133,8 @@ PrefsStore& PrefsStore::Instance() {
 bool PrefsStore::Impl::Attach(const PrefsFile::Outcome& outcome) {
   for (const auto& [key, value] : outcome.entries) values.emplace(key, Entry{value});
   for (const PrefsFile::Aside& row : outcome.skippedRows) asides.push_back(row);
+  for (std::size_t i = 0; i < outcome.converted.size() && i < kMaxSkippedLines; ++i)
+    log::Warning("PrefsStore::Open: the entry " + outcome.converted[i] + " in '" + path + "'");
   for (std::size_t i = 0; i < outcome.skipped.size() && i < kMaxSkippedLines; ++i)
     log::Error("PrefsStore::Open: ignoring the entry " + outcome.skipped[i] + " in '" + path +
                "'; the game uses its default");
@@ -143,7 +147,7 @@ bool PrefsStore::Impl::Attach(const PrefsFile::Outcome& outcome) {
   writable = outcome.writable;
   if (!writable) {
     log::Error("PrefsStore::Open: cannot write '" + path + "' (" + outcome.notWritableReason +
-               "); changes stay in memory and writing is retried");
+               "); the save is read as it stands, changes stay in memory and writing is retried");
     Trouble(outcome.notWritableReason, true);
   }
   return true;
@@ -157,6 +161,7 @@ void PrefsStore::Impl::TryReopenForWriting() {
     inUse = true;
     return;
   }
+  GiveBackWriteAccessToSideFiles();
   // Only the writer is wanted: memory already holds what the file held, plus this session's changes.
   const PrefsFile::Outcome outcome = file.Open(path);
   if (outcome.status == PrefsFile::Status::Ok && outcome.writable) {
@@ -165,6 +170,29 @@ void PrefsStore::Impl::TryReopenForWriting() {
     return;
   }
   file.Close();
+}
+
+void PrefsStore::Impl::GiveBackWriteAccessToSideFiles() const {
+  // SQLite makes its side files with the permissions the save had then: opened while read-only, the
+  // shared-memory file stays read-only after the save is made writable, and no write would ever work.
+  // This game holds the save's lock, so no other game has them open.
+  std::error_code ec;
+  const fs::perms save = fs::status(path, ec).permissions();
+  if (ec || (save & fs::perms::owner_write) == fs::perms::none) return;
+  for (const char* ext : {"-shm", "-wal"}) {
+    const fs::path side = path + ext;
+    const fs::perms perms = fs::status(side, ec).permissions();
+    if (ec || !fs::is_regular_file(side, ec) || (perms & fs::perms::owner_write) != fs::perms::none) continue;
+    fs::permissions(side, save, ec);
+    if (!ec) log::Info("PrefsStore: gave '" + side.string() + "' the save's permissions again");
+  }
+}
+
+void PrefsStore::Impl::KeepSalvaged(const PrefsFile::Outcome& salvaged) {
+  for (const auto& [key, value] : salvaged.entries) {
+    auto [it, added] = values.emplace(key, Entry{value, true});
+    if (added) dirty.push_back(&*it);
+  }
 }
 
 bool PrefsStore::Open(const std::string& requested) {
@@ -195,16 +223,30 @@ bool PrefsStore::Open(const std::string& requested) {
   }
 
   // A second round only follows a move aside, and opens a new empty file.
+  PrefsFile::Outcome salvaged;
   for (int round = 0; round < 2; ++round) {
     PrefsFile::Outcome outcome = s.file.Open(path);
-    if (outcome.status == PrefsFile::Status::Ok) return s.Attach(outcome);
+    if (outcome.status == PrefsFile::Status::Ok) {
+      s.Attach(outcome);
+      if (!salvaged.entries.empty()) s.KeepSalvaged(salvaged);
+      return true;
+    }
     s.file.Close();
+    if (outcome.status == PrefsFile::Status::Unreadable && round == 0) {
+      // It cannot be opened for writing (no room for the side files, a read-only folder): the
+      // player's progress is still shown, and written as soon as writing works again.
+      PrefsFile::Outcome readOnly = PrefsFile::ReadOnly(path, outcome.reason);
+      if (readOnly.status == PrefsFile::Status::Ok) return s.Attach(readOnly);
+      if (readOnly.status == PrefsFile::Status::Foreign) outcome = std::move(readOnly);
+    }
     if (outcome.status == PrefsFile::Status::Unreadable || round == 1) {
       log::Error("PrefsStore::Open: cannot open '" + path + "' (" + outcome.reason +
                  "); the file is left as it is and preferences stay in memory this session");
       s.Trouble(outcome.reason, false);
       return false;
     }
+    // What can still be read of a damaged save is kept; the backup keeps the rest.
+    salvaged = PrefsFile::Salvage(path);
     const SaveFileBackup backup = SaveFileBackup::MoveAside(path);
     if (!backup.moved) {
       log::Error("PrefsStore::Open: '" + path + "' is not a preference database (" + outcome.reason +
@@ -220,7 +262,10 @@ bool PrefsStore::Open(const std::string& requested) {
       return false;
     }
     log::Error("PrefsStore::Open: '" + path + "' is not a preference database (" + outcome.reason +
-               "); moved it to '" + backup.backupPath + "' and starting with an empty store");
+               "); moved it to '" + backup.backupPath + "' and starting " +
+               (salvaged.entries.empty() ? std::string("with an empty store")
+                                         : "with the " + std::to_string(salvaged.entries.size()) +
+                                               " entries that could still be read"));
   }
   return false;
 }
@@ -314,6 +359,14 @@ void PrefsStore::Commit() {
                  "); changes stay in memory and are retried every frame");
     s.failureLogged = true;
     if (++s.failedCommits == kNoticeAfterFailedCommits) s.Trouble(error, true);
+    // A connection can stay unable to write after the cause is gone (its side file was made
+    // read-only): writing is retried on a new one from time to time, not only on this one.
+    if (s.failedCommits % kReopenEveryCommits == 0) {
+      s.file.Close();
+      s.fileOpen = s.writable = false;
+      s.mayWriteLater = true;  // memory holds what the file held, plus the changes
+      s.commitsSinceReopen = kReopenEveryCommits - 1;
+    }
     return;
   }
   if (s.failureLogged) log::Info("PrefsStore::Commit: '" + s.path + "' is written again");

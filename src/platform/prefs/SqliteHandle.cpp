@@ -48,6 +48,27 @@ int SqliteConnection::Open(const std::string& path, bool readOnly) {
   return rc;
 }
 
+int SqliteConnection::OpenReadOnlyUri(const std::string& path, bool immutable) {
+  Close();
+  sqlite_memory::Install();
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789abcdef";
+      uri += '%';
+      uri += kHex[(unsigned char)c >> 4];
+      uri += kHex[(unsigned char)c & 15];
+    } else {
+      uri += c;
+    }
+  }
+  uri += immutable ? "?immutable=1" : "?mode=ro";
+  const int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  if (rc != SQLITE_OK) Close();
+  else sqlite3_extended_result_codes(db_, 1);
+  return rc;
+}
+
 void SqliteConnection::Close() {
   // Statements are finalized by their owners first; close_v2 would otherwise keep the file open.
   if (db_) sqlite3_close_v2(db_);

@@ -39,6 +39,9 @@ class SqliteConnection {
   // Opens read-write, creating the file when missing (or read-only: never writes to the file nor to
   // its side files' content). Returns the SQLite result code.
   int Open(const std::string& path, bool readOnly = false);
+  // Read-only through a URI; immutable: no locks and no side files at all (a log not yet copied back
+  // is not seen), for a file whose folder takes no new files.
+  int OpenReadOnlyUri(const std::string& path, bool immutable);
   void Close();
   sqlite3* get() const { return db_; }
 

@@ -1,9 +1,11 @@
 #include "platform/resources.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -127,6 +129,19 @@ std::optional<std::string> Resources::ReadText(std::string_view resourcePath, st
     log::Error("Resources: missing file " + *path);
     return std::nullopt;
   }
+  // The largest shipped asset is some 50 KB; a file of rubbish many megabytes long would take seconds
+  // and gigabytes to parse before any check could refuse its content.
+  std::error_code ec;
+  if (const std::uintmax_t bytes = fs::file_size(*path, ec); !ec && bytes > kMaxTextAssetBytes) {
+    // Named once: a table missing is asked for again by whoever needs it.
+    static std::set<std::string> named;
+    if (!named.insert(*path).second) return std::nullopt;
+    char size[32];
+    std::snprintf(size, sizeof size, "%.1f MB", double(bytes) / (1 << 20));
+    log::Error("Resources: " + *path + " is " + size + ", more than the " + std::to_string(kMaxTextAssetBytes >> 20) +
+               " MB a text asset may hold; refused");
+    return std::nullopt;
+  }
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
@@ -186,6 +201,17 @@ glm::vec3 ReadVec3(const json& j, glm::vec3 def, bool& ok) {
 
 void ApplyNode(const json& j, Node& node, const std::string& file, const std::string& where, int depth,
                std::vector<DeferredReference>& deferred);
+
+// A true/false key of a template entry itself ("override", "enabled"): anything but a boolean is named
+// with its fallback, never thrown.
+bool ReadFlag(const json& j, const char* key, bool fallback, const std::string& file, const std::string& where) {
+  auto it = j.find(key);
+  if (it == j.end()) return fallback;
+  if (it->is_boolean()) return it->get<bool>();
+  log::Error("Resources: " + file + ": " + where + "." + key + ": expected true or false, found " +
+             it->dump().substr(0, 80) + "; using " + (fallback ? "true" : "false"));
+  return fallback;
+}
 
 std::unique_ptr<Node> BuildNode(const json& j, const std::string& file, const std::string& where, int depth,
                                 std::vector<DeferredReference>& deferred);
@@ -258,7 +284,7 @@ void ApplyNode(const json& j, Node& node, const std::string& file, const std::st
         // A component of a type the node already has is configured in place (templates that
         // extend templates override fields this way).
         Component* target = nullptr;
-        if (cj.value("override", false))
+        if (ReadFlag(cj, "override", false, file, cwhere))
           for (auto& c : node.components())
             if (c->TypeName() == type) target = c.get();
         if (!target) {
@@ -267,7 +293,7 @@ void ApplyNode(const json& j, Node& node, const std::string& file, const std::st
             log::Error("Resources: " + file + ": " + cwhere + ".type: unknown component type '" + type + "'");
             continue;
           }
-          if (cj.contains("enabled") && cj["enabled"].is_boolean() && !cj["enabled"].get<bool>()) made->SetEnabled(false);
+          if (!ReadFlag(cj, "enabled", true, file, cwhere)) made->SetEnabled(false);
           target = node.AddComponent(std::move(made));
         }
         JsonFieldReader reader(cj, "Resources", file, cwhere + "(" + type + ")", "the field keeps its default");

@@ -42,6 +42,9 @@ class BaseUI : public BaseMonBehaviour {
   virtual void OnUpdate() {}
   virtual void OnShow(const std::vector<std::any>& args) { (void)args; }
   virtual void OnClose() {}
+  // Escape or a phone's back on this form while it lies on top. A form whose only way out is a reward
+  // takes the reward here rather than dropping it.
+  virtual void OnBack() { CloseForm(); }
 
   // Called by the form manager only.
   void ShowForm(const std::vector<std::any>& args);

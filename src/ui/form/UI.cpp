@@ -137,6 +137,7 @@ UICanvas* UI::ShowForm(const FormType& type, const std::vector<std::any>& args) 
   if (!canvas) return nullptr;
   if (std::find(showUIList.begin(), showUIList.end(), canvas) == showUIList.end()) showUIList.push_back(canvas);
   canvas->ShowActive(true);
+  if (canvas->baseUI->isShowBg) ++shadedShowings;
   canvas->baseUI->ShowForm(args);
   return canvas;
 }
@@ -155,6 +156,14 @@ void UI::CloseForm(std::string_view formName) {
   if (const FormType* type = FormRegistry::Find(formName)) CloseForm(*type);
 }
 
+bool UI::IsShowing(std::string_view formName) const {
+  const FormType* type = FormRegistry::Find(formName);
+  if (!type || !type->hasPath()) return false;
+  for (const UICanvas* c : showUIList)
+    if (c && c->baseUI && ShortTypeName(c->baseUI->FullTypeName()) == type->name) return true;
+  return false;
+}
+
 bool UI::BlocksTown() const {
   for (const UICanvas* c : showUIList)
     if (c && c->baseUI && c->baseUI->isShowBg) return true;
@@ -167,7 +176,7 @@ bool UI::CloseTopmost() {
   for (UICanvas* c : showUIList)
     if (c && c->baseUI && c->baseUI->isShowBg && (!top || c->layer >= top->layer)) top = c;
   if (!top) return false;
-  top->baseUI->CloseForm();
+  top->baseUI->OnBack();
   return true;
 }
 

@@ -74,9 +74,12 @@ class UI : public SingletonMonoBehavior<UI>, public IFormService {
   // IFormService: a form by class name, as registered with FormRegistry.
   void ShowForm(std::string_view formName, std::vector<std::any> args) override;
   void CloseForm(std::string_view formName) override;
+  bool IsShowing(std::string_view formName) const override;
+  unsigned long ShadedShowings() const override { return shadedShowings; }
   // A showing form has a shade: it covers the town, which then takes no steering.
   bool BlocksTown() const override;
-  // Closes the topmost shaded form (what Escape and a phone's back action do); false when none shows.
+  // The topmost shaded form's back action (what Escape and a phone's back do: it closes, or takes the
+  // reward a form offers as its only way out); false when none shows.
   bool CloseTopmost();
 
   int GetShowFormCount() const { return static_cast<int>(showUIList.size()); }
@@ -103,4 +106,5 @@ class UI : public SingletonMonoBehavior<UI>, public IFormService {
   std::map<std::string, engine::Weak<UICanvas>> createDict;
   std::vector<UICanvas*> showUIList;
   IEffectInterface* effectInterface = nullptr;
+  unsigned long shadedShowings = 0;
 };

@@ -44,11 +44,19 @@ void BaseOfflineUI::Offer(double amount) {
   }
 }
 
-void BaseOfflineUI::Pay(double ratio) {
+void BaseOfflineUI::Pay(double ratio, K537_Game::GoldChangeType extraWhy) {
   if (settled) return;
   settled = true;
   Offline::OffLineManager::Instance().OfferTaken();
-  PlayerInfo::PlayerManager::Instance().GoldInterface().AddGold(money * ratio);
+  // The offer itself and what the advertisement or the diamonds added to it are told apart: the run
+  // report shows what each is worth.
+  PlayerInfo::IGoldInterface& wallet = PlayerInfo::PlayerManager::Instance().GoldInterface();
+  if (ratio > 1) {
+    wallet.AddGold(money, K537_Game::GoldChangeType::Offline);
+    wallet.AddGold(money * (ratio - 1), extraWhy);
+  } else {
+    wallet.AddGold(money * ratio, K537_Game::GoldChangeType::Offline);
+  }
   PlayGoldFlight();
   CloseForm();
 }
@@ -63,7 +71,7 @@ void BaseOfflineUI::PayAfterAd(double ratio) {
       AdWatchType::Offline,
       [self, serial, ratio] {
         BaseOfflineUI* form = self.Get();
-        if (form && form->offerSerial == serial) form->Pay(ratio);
+        if (form && form->offerSerial == serial) form->Pay(ratio, K537_Game::GoldChangeType::OfflineByVideo);
       },
       true);
 }

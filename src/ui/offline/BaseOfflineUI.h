@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/player/GoldChangeType.h"
 #include "platform/ui.h"
 #include "ui/form/BaseUI.h"
 
@@ -33,8 +34,8 @@ class BaseOfflineUI : public BaseUI {
   std::optional<std::int64_t> OfflineSeconds(const std::vector<std::any>& args, bool anyNumber);
   // Starts a new offer worth `amount`; an offer of nothing closes at once.
   void Offer(double amount);
-  // Pays money x ratio, flies the gold and closes.
-  void Pay(double ratio);
+  // Pays money x ratio (the part above the offer itself for `extraWhy`), flies the gold and closes.
+  void Pay(double ratio, K537_Game::GoldChangeType extraWhy);
   // A rewarded advertisement for the offer; watched, it pays money x ratio.
   void PayAfterAd(double ratio);
 

@@ -35,7 +35,7 @@ void UIOffline::OnShow(const std::vector<std::any>& args) {
 
 void UIOffline::OnClick(std::string name) {
   if (name == "btnClose") {
-    Pay(1);
+    Pay(1, K537_Game::GoldChangeType::Offline);
   } else if (name == "btnAD") {
     PayAfterAd(OffLineManager::OFFLINEADRATIO);
   } else if (name == "btnDiamond") {
@@ -43,7 +43,7 @@ void UIOffline::OnClick(std::string name) {
     PlayerInfo::IGoldInterface& wallet = PlayerInfo::PlayerManager::Instance().GoldInterface();
     if (!wallet.CheckEnoughCount(K537_Game::PrizeType::Diamond, OffLineManager::OFFLINEDIAMONDCOST, true)) return;
     wallet.AddDiamond(-OffLineManager::OFFLINEDIAMONDCOST);
-    Pay(OffLineManager::OFFLINEDIAMONDRATIO);
+    Pay(OffLineManager::OFFLINEDIAMONDRATIO, K537_Game::GoldChangeType::OfflineByDiamond);
   } else {
     BaseOfflineUI::OnClick(std::move(name));
   }

@@ -22,5 +22,7 @@ class UIOffline : public BaseOfflineUI {
   void Awake() override;
   void OnShow(const std::vector<std::any>& args) override;
   void OnClick(std::string name) override;
+  // Back takes the plain amount, as the Collect button does: the panel has no other way out.
+  void OnBack() override { OnClick("btnClose"); }
   void Fields(engine::FieldVisitor& v) override;
 };

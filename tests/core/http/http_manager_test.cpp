@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <cstdlib>
 #include <string>
 
@@ -39,9 +41,14 @@ class HttpTest : public ::testing::Test {
     }
     return false;
   }
+  // In any letter case: a server may echo the hexadecimal token in upper case.
   void ExpectNoLineHoldsTheToken() const {
+    auto lower = [](std::string t) {
+      for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
+      return t;
+    };
     for (const auto& [level, text] : logs.lines())
-      EXPECT_EQ(text.find(kToken), std::string::npos) << engine::log::LevelName(level) << ": " << text;
+      EXPECT_EQ(lower(text).find(kToken), std::string::npos) << engine::log::LevelName(level) << ": " << text;
   }
   engine::Scene scene;
   engine::FrameLoop loop{scene};
@@ -173,11 +180,14 @@ TEST_F(HttpTest, WithATokenTheMessageIsPostedAndTheTokenNeverLogged) {
 
 // A server that echoes the request put the token into the reply body, which was logged as it came.
 TEST_F(HttpTest, AReplyEchoingTheTokenIsLoggedWithTheTokenRedacted) {
-  LoopbackServer server(200, "{\"echo\":\"/robot/send?access_token=" + kToken + "\"}");
+  std::string upper = kToken;
+  for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+  LoopbackServer server(200, "{\"echo\":\"/robot/send?access_token=" + kToken + "\",\"TOKEN\":\"" + upper + "\"}");
   DingdingManager::SetWebhook(server.Url("/robot/send?access_token="), kToken);
   DingdingManager::SendDingText("build 43 done");
   ASSERT_TRUE(StepUntilIdle());
   EXPECT_TRUE(logs.Contains(Level::Info, "access_token=[redacted]"));
+  EXPECT_TRUE(logs.Contains(Level::Info, "\"TOKEN\":\"[redacted]\""));
   ExpectNoLineHoldsTheToken();
 }
 

@@ -163,27 +163,38 @@ TEST_F(OffLineManagerTest, ADamagedMomentOffersNothingAndIsReplaced) {
   EXPECT_EQ(m.SaveLastLoginTime.Data(), now);
 }
 
-TEST_F(OffLineManagerTest, TheClockPutBackAndForwardAgainPaysNothingAndAFarAheadMomentGivesWayAfterADay) {
+TEST_F(OffLineManagerTest, TheClockPutBackAndForwardAgainPaysNothingAndAFarAheadMomentGivesWayAfterADayOfPlay) {
   constexpr std::int64_t kDay = 86400 * kSecond;
   OffLineManager& m = Manager();
   m.RefreshNowTime();
-  for (int i = 0; i < 7; ++i) {
-    Clock::SetFixedTicks(now - kDay);  // back a day: the moment stays where it was
-    m.CheckOfflineInfo();
-    m.RefreshNowTime();
-    Clock::SetFixedTicks(now);  // and forward again
-    m.CheckOfflineInfo();
-    m.RefreshNowTime();
+  for (std::int64_t days : {1, 2, 5}) {
+    for (int i = 0; i < 4; ++i) {
+      Clock::SetFixedTicks(now - days * kDay);  // back: the moment stays where it was
+      m.CheckOfflineInfo();
+      m.RefreshNowTime();
+      Clock::SetFixedTicks(now);  // and forward again
+      m.CheckOfflineInfo();
+      m.RefreshNowTime();
+    }
   }
   EXPECT_TRUE(offers.shown.empty());
 
-  // Ten years ahead, then put right: no absence counts for a day, then they count again.
+  // Ten years ahead, then put right: no absence counts, whatever date a start reads, until the game
+  // has run a day behind that moment.
   Clock::SetFixedTicks(now + 3650 * kDay);
   m.RefreshNowTime();
   Clock::SetFixedTicks(now);
   m.RefreshNowTime();
-  EXPECT_EQ(m.SaveLastLoginTime.Data(), now + kDay);
-  Clock::SetFixedTicks(now + kDay + 120 * kSecond);
+  EXPECT_EQ(m.SaveLastLoginTime.Data(), now + 3650 * kDay);
+  for (int hour = 0; hour < 23; ++hour) {
+    loop.Step(3600);
+    m.RefreshNowTime();
+  }
+  EXPECT_EQ(m.SaveLastLoginTime.Data(), now + 3650 * kDay);
+  loop.Step(3600);
+  m.RefreshNowTime();
+  EXPECT_EQ(m.SaveLastLoginTime.Data(), now);
+  Clock::SetFixedTicks(now + 120 * kSecond);
   m.CheckOfflineInfo();
   EXPECT_EQ(offers.shown, std::vector<std::int64_t>{120});
 }

@@ -137,8 +137,10 @@ TEST_F(SpinManagerTest, ARowOfAnotherKindOrNoRowPaysNothing) {
   const double gold = Wallet().Gold();
   LogCapture logs;
   EXPECT_FALSE(Spin().GetReward(3).has_value());
-  EXPECT_FALSE(Spin().GetReward(99).has_value());
+  // The wheel lands on a missing row again and again (41 lines in 6,000 s): named once.
+  for (int landing = 0; landing < 5; ++landing) EXPECT_FALSE(Spin().GetReward(99).has_value());
   EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "没有找到此值:99"));
+  EXPECT_EQ(logs.Count(engine::log::Level::Error), 1);
   EXPECT_DOUBLE_EQ(Wallet().Gold(), gold);
 }
 

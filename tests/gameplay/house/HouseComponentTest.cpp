@@ -77,6 +77,12 @@ TEST_F(HouseComponentTest, APaidPadShowsTheBuildingAndRebuildsTheMeshAroundIt) {
   EXPECT_TRUE(model.IsUnlock());
   EXPECT_TRUE(house->building->activeSelf());
   EXPECT_FALSE(house->UI->activeSelf());
+  // The rebuild takes a few frames; the old mesh stays whole until the new one replaces it at once.
+  EXPECT_TRUE(surface->buildPending());
+  EXPECT_EQ(surface->version(), version);
+  EXPECT_TRUE(OnMesh({0, 0, 0}));
+  Frames(30);
+  EXPECT_FALSE(surface->buildPending());
   EXPECT_NE(surface->version(), version);
   EXPECT_FALSE(OnMesh({0, 0, 0}));  // the building stands where the floor was
   EXPECT_DOUBLE_EQ(Wallet().Gold(), 75);

@@ -3,6 +3,8 @@
 // and the wallet fills.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "boot/GameStateMgr.h"
 #include "core/events/EventManager.h"
 #include "gameplay/hero/HumanComponent.h"
@@ -148,4 +150,56 @@ TEST_F(RubbishRoadTest, TheHeroGoesRoundTreesAndLampPosts) {
         EventManager::Instance().EmitEvent(EventEnum::Character_Move, glm::vec2(0.0f));
         Frame();
       }
+}
+
+// A trash-can house that levels up while the hero sells swaps the can under him for a bigger one
+// from another pool: the rest of the bag goes into the new can and is paid, none into the old one.
+TEST_F(RubbishRoadTest, TheBagGoesOnIntoTheNewCanWhenTheHouseLevelsUpMidSale) {
+  HeroInfo& hero = *WorldManager::Instance().ClientCharacter();
+  LevelComponent* level = nullptr;
+  for (LevelComponent* l : game.scene().FindComponents<LevelComponent>()) if (l->WorldID == 1) level = l;
+  ASSERT_NE(level, nullptr);
+  TrashCanComponent* oldCan = level->GetTrashCan();
+  ASSERT_NE(oldCan, nullptr);
+  TrashCanHouse& house = WorldManager::Instance().GetWorldInfoByID(1)->GetTrashCanHouse();
+  house.StartUnlock();
+  Frame();
+  while (hero.BagRubbishCount() < 8) hero.GetRubbish(1);
+  ASSERT_TRUE(Hero()->Agent()->Warp(oldCan->node()->position() + glm::vec3(0, 0, -3)));
+  Frame();
+  for (int f = 0; f < 60 * 3 && hero.BagRubbishCount() > 5; ++f) {
+    EventManager::Instance().EmitEvent(EventEnum::Character_Move, glm::vec2(0, 1));
+    Frame();
+  }
+  ASSERT_EQ(hero.BagRubbishCount(), 5);
+  ASSERT_TRUE(house.LevelUp(true));
+  const double gold = PlayerInfo::PlayerManager::Instance().Gold();
+  for (int f = 0; f < 60 * 3 && hero.BagRubbishCount() > 0; ++f) {
+    EventManager::Instance().EmitEvent(EventEnum::Character_Move, glm::vec2(0, 1));
+    Frame();
+  }
+  EXPECT_NE(level->GetTrashCan(), oldCan);
+  EXPECT_EQ(hero.BagRubbishCount(), 0);
+  EXPECT_DOUBLE_EQ(PlayerInfo::PlayerManager::Instance().Gold() - gold, 5 * house.GetConvertGold());
+}
+
+// A piece the hero's body covers on the screen is taken: walking past it with its middle as far
+// from his as his shoulder and a bit more (0.62 m to the side), it goes into the bag.
+TEST_F(RubbishRoadTest, APieceBesideTheHerosFeetIsTaken) {
+  HeroInfo& hero = *WorldManager::Instance().ClientCharacter();
+  LevelComponent* level = nullptr;
+  for (LevelComponent* l : game.scene().FindComponents<LevelComponent>()) if (l->WorldID == 1) level = l;
+  ASSERT_NE(level, nullptr);
+  RubbishComponent* piece = level->rubbishComponentList.front();
+  const glm::vec3 at = piece->node()->position();
+  // Across the lawn beside it, from 2 m before to 2 m past.
+  ASSERT_TRUE(Hero()->Agent()->Warp(at + glm::vec3(-2.0f, 0, 0.62f)));
+  Frame();
+  const int before = hero.BagRubbishCount();
+  for (int f = 0; f < 120 && Hero()->node()->position().x < at.x + 2.0f; ++f) {
+    EventManager::Instance().EmitEvent(EventEnum::Character_Move, glm::vec2(1, 0));
+    Frame();
+  }
+  EXPECT_GT(hero.BagRubbishCount(), before);
+  EXPECT_EQ(std::count(level->rubbishComponentList.begin(), level->rubbishComponentList.end(), piece), 0);
 }

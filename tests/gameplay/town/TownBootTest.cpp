@@ -13,6 +13,8 @@
 #include "gameplay/rubbish/RubbishComponent.h"
 #include "gameplay/unlock/UnlockComponent.h"
 #include "gameplay/hero/HumanComponent.h"
+#include "gameplay/house/OpenUIComponent.h"
+#include "platform/physics.h"
 #include "model/world/WorldManager.h"
 #include "platform/camera.h"
 #include "platform/headless.h"
@@ -117,6 +119,43 @@ TEST_F(TownBootTest, EveryPadsPriceFacesTheCamerasHeading) {
     ++pads;
   }
   EXPECT_GE(pads, 4);
+}
+
+
+// Trees, bushes, benches and lamps keep off every pad and every house's mat, and a little way round
+// them: the guide line ends there, and a prop on the way sends the hero round it or hides the price.
+TEST_F(TownBootTest, NoPropStandsOnAPadOrAHousesMat) {
+  game = std::make_unique<GameApp>(options, &backend);
+  Frames(12);
+  struct Footprint {
+    const engine::Node* node;
+    glm::vec2 half;
+  };
+  std::vector<Footprint> goals;
+  for (UnlockComponent* pad : game->scene().FindComponents<UnlockComponent>(true))
+    if (engine::Node* frame = pad->node()->Find("lock_bg/Frame"))
+      goals.push_back({frame, 0.5f * glm::vec2(frame->lossyScale().x, frame->lossyScale().z)});
+  for (OpenUIComponent* mat : game->scene().FindComponents<OpenUIComponent>(true))
+    if (auto* box = mat->node()->GetComponent<engine::BoxCollider>())
+      goals.push_back({mat->node(), 0.5f * glm::vec2(box->size.get().x, box->size.get().z)});
+  ASSERT_GE(goals.size(), 8u);
+  constexpr float kClearance = 0.8f;  // a prop's own half width and a step beside it
+  int props = 0;
+  for (LevelComponent* level : game->scene().FindComponents<LevelComponent>(true)) {
+    engine::Node* decor = level->node()->Find("Base/Decor");
+    ASSERT_NE(decor, nullptr) << level->node()->Path();
+    for (std::size_t i = 0; i < decor->childCount(); ++i) {
+      const engine::Node* prop = decor->child(i);
+      if (prop->name().rfind("Fence", 0) == 0) continue;  // the fences are the town's edge
+      ++props;
+      for (const Footprint& goal : goals) {
+        const glm::vec3 local = glm::inverse(goal.node->rotation()) * (prop->position() - goal.node->position());
+        const bool on = std::abs(local.x) < goal.half.x + kClearance && std::abs(local.z) < goal.half.y + kClearance;
+        EXPECT_FALSE(on) << prop->Path() << " stands on " << goal.node->Path();
+      }
+    }
+  }
+  EXPECT_GT(props, 10);
 }
 
 }  // namespace

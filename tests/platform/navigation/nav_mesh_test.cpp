@@ -101,6 +101,45 @@ TEST_F(NavMeshTest, UnlockingAnAreaRebuildsOnlyItsTiles) {
   EXPECT_FALSE(surface->SamplePosition({25, 0, 5}, 1.5f, hit));
 }
 
+TEST_F(NavMeshTest, ARebuildOverFramesSwapsInWholeAndFollowsLaterChanges) {
+  engine::Node* area = scene.CreateNode("World2");
+  Ground(scene, area, {25, 0, 0}, {30, 20});
+  area->SetActive(false);
+  ASSERT_TRUE(surface->BuildNavMesh());
+  surface->tilesPerFrame = 1;
+  const std::uint64_t version = surface->version();
+  NavMeshPath path;
+
+  area->SetActive(true);
+  surface->BuildNavMeshOverFrames();
+  ASSERT_TRUE(surface->buildPending());
+  // A second change before the first is done: the house must be in the mesh that lands.
+  scene.RunUpdate();
+  Block(scene, area, {25, 0, 5}, {4, 3, 4}, "house");
+  surface->BuildNavMeshOverFrames();
+  int frames = 0;
+  while (surface->buildPending() && frames < 100) {
+    // The mesh the walkers see is the old one, whole, every frame until the new one replaces it.
+    EXPECT_EQ(surface->version(), version);
+    EXPECT_TRUE(surface->CalculatePath({-5, 0, 0}, {5, 0, 0}, path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+    EXPECT_FALSE(surface->CalculatePath({-5, 0, 0}, {30, 0, 0}, path) &&
+                 path.status == NavMeshPathStatus::PathComplete);
+    scene.RunUpdate();
+    ++frames;
+  }
+  EXPECT_GT(frames, 1);  // spread, one tile a frame
+  EXPECT_FALSE(surface->buildPending());
+  EXPECT_NE(surface->version(), version);
+  EXPECT_TRUE(surface->CalculatePath({-5, 0, 0}, {30, 0, 0}, path));
+  EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+  engine::NavMeshHit hit;
+  EXPECT_FALSE(surface->SamplePosition({25, 0, 5}, 1.5f, hit));
+  // What landed is what a build at once makes of the same scene: nothing is left to rebuild.
+  ASSERT_TRUE(surface->BuildNavMesh());
+  EXPECT_EQ(surface->lastBuild().tilesBuilt, 0);
+}
+
 TEST_F(NavMeshTest, AFailedBuildKeepsThePreviousMesh) {
   {
     engine::Scene empty;

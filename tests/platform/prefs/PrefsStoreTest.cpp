@@ -195,8 +195,9 @@ void MakeDatabase(const fs::path& p, const std::string& sql) {
   ASSERT_EQ(db.Exec(sql), SQLITE_OK);
 }
 
-// A real save with pages scribbled over, header intact: only a full check finds it.
-void MakeDamagedSave(const fs::path& p) {
+// A real save with one page scribbled over, header intact: only a full check finds it. Page 3 is the
+// key index's root, page 5 holds rows of the table.
+void MakeDamagedSave(const fs::path& p, int page) {
   {
     Reader db(p);
     db.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
@@ -206,8 +207,8 @@ void MakeDamagedSave(const fs::path& p) {
     db.Exec("COMMIT");
   }
   std::string bytes = ReadBytes(p);
-  ASSERT_GT(bytes.size(), 4u * 4096);
-  for (std::size_t i = 2 * 4096 + 100; i < 3 * 4096; ++i) bytes[i] = char(0x5A);
+  ASSERT_GT(bytes.size(), std::size_t(page) * 4096);
+  for (std::size_t i = std::size_t(page - 1) * 4096 + 100; i < std::size_t(page) * 4096; ++i) bytes[i] = char(0x5A);
   WriteBytes(p, bytes);
 }
 
@@ -218,7 +219,6 @@ TEST_F(PrefsStoreTest, AnUnusableFileIsMovedAsideAndTheGameStartsEmpty) {
   };
   const Case cases[] = {
       {"text", [](const fs::path& p) { WriteBytes(p, std::string(3000, 'x') + "not a database"); }},
-      {"damaged", MakeDamagedSave},
       {"other tables", [](const fs::path& p) { MakeDatabase(p, "CREATE TABLE scores(n); INSERT INTO scores VALUES(1)"); }},
       {"other prefs columns",
        [](const fs::path& p) { MakeDatabase(p, "CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('gold', 5)"); }},
@@ -247,6 +247,43 @@ TEST_F(PrefsStoreTest, AnUnusableFileIsMovedAsideAndTheGameStartsEmpty) {
     store_.Close();
     EXPECT_EQ(Reader(path_).Column("SELECT key FROM prefs"), (std::vector<std::string>{"fresh"}));
     EXPECT_EQ(ReadBytes(backup), original);
+  }
+}
+
+// A damaged page reset the whole save: every row that can still be read is kept, the backup has the rest.
+TEST_F(PrefsStoreTest, ADamagedSaveKeepsEveryRowThatCanStillBeRead) {
+  struct Case {
+    const char* what;
+    int page;
+    int fewest, most;  // rows kept
+  };
+  const Case cases[] = {{"the key index damaged", 3, 400, 400}, {"a page of rows damaged", 5, 300, 399}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    MakeDamagedSave(path_, c.page);
+    const std::string original = ReadBytes(path_);
+    LogCapture logs;
+    EXPECT_TRUE(store_.Open(path_.string()));
+    EXPECT_EQ(logs.Count(Level::Error), 1);
+    EXPECT_TRUE(logs.Contains(Level::Error, "entries that could still be read"));
+    int kept = 0, lastKept = -1;
+    for (int i = 0; i < 400; ++i)
+      if (store_.HasKey("key_" + std::to_string(i))) {
+        EXPECT_EQ(store_.GetString("key_" + std::to_string(i)), std::string(40, 'v'));
+        ++kept;
+        lastKept = i;
+      }
+    EXPECT_GE(kept, c.fewest);
+    EXPECT_LE(kept, c.most);
+    EXPECT_EQ(lastKept, 399);  // the scan went on past the damage
+    store_.Close();
+    EXPECT_EQ(Reader(path_).One("SELECT count(*) FROM prefs"), std::to_string(kept));
+    int backups = 0;
+    for (const auto& entry : fs::directory_iterator(dir_))
+      if (entry.path().string().find("corrupt") != std::string::npos) backups += ReadBytes(entry.path()) == original;
+    EXPECT_EQ(backups, 1);
   }
 }
 
@@ -340,6 +377,73 @@ TEST_F(PrefsStoreTest, EntriesThatDoNotFitTheirKindAreSkippedNotFatal) {
   EXPECT_EQ(logs.Count(Level::Error), 4);
   for (const auto& entry : fs::directory_iterator(dir_))  // the file was kept, not moved aside
     EXPECT_EQ(entry.path().string().find("corrupt"), std::string::npos) << entry.path();
+}
+
+// A 5 MB bad text was copied aside again at every start and the file grew by as much each time; a
+// number in a text row (gold written as an integer) was refused instead of read.
+TEST_F(PrefsStoreTest, ARowSetAsideIsSetAsideOnceAndANumberInATextRowIsRead) {
+  MakeDatabase(path_, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+                      "INSERT INTO prefs VALUES('isSound', 0, 'x'), ('Player_Gold_World_1', 2, 2210369),"
+                      "('ratio', 2, 1.5)");
+  Reader(path_).Exec("UPDATE prefs SET value = printf('%.*c', 5000000, 'x') WHERE key = 'isSound'");
+  std::vector<std::uintmax_t> sizes;
+  for (int start = 0; start < 4; ++start) {
+    LogCapture logs;
+    ASSERT_TRUE(store_.Open(path_.string()));
+    EXPECT_EQ(store_.GetString("Player_Gold_World_1"), "2210369");
+    EXPECT_EQ(store_.GetString("ratio"), "1.5");
+    if (start == 0) {
+      EXPECT_TRUE(logs.Contains(Level::Warning, "'Player_Gold_World_1': kind 2 (string) holds the number 2210369"));
+      EXPECT_TRUE(logs.Contains(Level::Error, "'isSound'"));
+    }
+    EXPECT_FALSE(store_.HasKey("isSound"));
+    store_.SetInt("frames", start);
+    store_.Close();
+    sizes.push_back(fs::file_size(path_));
+  }
+  EXPECT_EQ(Reader(path_).One("SELECT count(*) FROM rejected WHERE key = 'isSound'"), "1");
+  EXPECT_EQ(Reader(path_).One("SELECT length(value) FROM rejected"), "5000000");
+  EXPECT_EQ(sizes.front(), sizes.back());
+}
+
+// The save could not be opened for writing at start (another program held it, no room for SQLite's
+// side files) and the player saw a new game; a connection left unable to write never recovered.
+TEST_F(PrefsStoreTest, ASaveThatCannotBeOpenedForWritingIsShownAndWrittenOnceItCan) {
+  MakeDatabase(path_, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+                      "INSERT INTO prefs VALUES('Player_Gold_World_1', 2, '2210369')");
+  {
+    Reader holder(path_);
+    ASSERT_EQ(holder.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"), SQLITE_OK);
+    LogCapture logs;
+    EXPECT_TRUE(store_.Open(path_.string()));
+    EXPECT_EQ(store_.GetString("Player_Gold_World_1"), "2210369");
+    EXPECT_TRUE(logs.Contains(Level::Error, "the save is read as it stands"));
+    EXPECT_FALSE(store_.TakeWriteTrouble().empty());
+    for (int frame = 0; frame < 300; ++frame) {
+      store_.SetString("Player_Gold_World_1", std::to_string(2210370 + frame));
+      store_.Commit();
+    }
+    EXPECT_EQ(store_.TakeWriteTrouble(), "");  // told once
+    ASSERT_EQ(holder.Exec("COMMIT"), SQLITE_OK);
+  }
+  for (int frame = 0; frame < 130; ++frame) store_.Commit();
+  EXPECT_EQ(Reader(path_).One("SELECT value FROM prefs WHERE key = 'Player_Gold_World_1'"), "2210669");
+
+  // A side file SQLite cannot use (here: a folder in its place) fails every commit; once it is
+  // usable again a new connection writes, though the old one never could.
+  store_.Close();
+  ASSERT_TRUE(store_.Open(path_.string()));
+  store_.Close();
+  fs::remove(path_.string() + "-shm");
+  fs::create_directory(path_.string() + "-shm");
+  ASSERT_TRUE(store_.Open(path_.string()));
+  for (int frame = 0; frame < 50; ++frame) {
+    store_.SetInt("gold", frame);
+    store_.Commit();
+  }
+  fs::remove(path_.string() + "-shm");
+  for (int frame = 0; frame < 250; ++frame) store_.Commit();
+  EXPECT_EQ(Reader(path_).One("SELECT value FROM prefs WHERE key = 'gold'"), "49");
 }
 
 // Whatever stops the writes, the game keeps its values in memory, says so once, and touches no file.

@@ -105,6 +105,11 @@ TEST_F(TemplateTest, BadInputIsNamedAndSurvived) {
       {R"({ "template": "Prefabs/Bad" })", "includes itself"},
       {R"({ "name": 1, )", "is not valid JSON"},
       {R"({ "position": [1e99999, 0, 0] })", "is not valid JSON"},  // the parser throws on this one
+      // These two threw a type error out of the loader and aborted the game.
+      {R"({ "components": [ { "type": "test.Mover", "override": "true" } ] })",
+       "components[0].override: expected true or false, found \"true\"; using false"},
+      {R"({ "components": [ { "type": "test.Mover", "enabled": 0 } ] })", "components[0].enabled: expected true or false"},
+      {"", "is not valid JSON"},
   };
   for (auto& c : cases) {
     Write("Prefabs/Bad.json", c.text);
@@ -117,6 +122,18 @@ TEST_F(TemplateTest, BadInputIsNamedAndSurvived) {
   LogCapture logs;
   EXPECT_EQ(Resources::LoadTemplate("Prefabs/Missing"), nullptr);
   EXPECT_TRUE(logs.Contains(log::Level::Error, "missing file"));
+
+  // A huge file (400,000 rows of rubbish) took seconds and gigabytes to refuse, without a word.
+  {
+    std::ofstream huge(dir / "Prefabs" / "Huge.json");
+    huge << "{\"children\": [";
+    for (int i = 0; i < 100000; ++i) huge << (i ? "," : "") << "{\"name\": \"rubbish\"}";
+    huge << "]}";
+  }
+  logs.Clear();
+  EXPECT_EQ(Resources::LoadTemplate("Prefabs/Huge"), nullptr);
+  EXPECT_EQ(logs.Count(log::Level::Error), 1);
+  EXPECT_TRUE(logs.Contains(log::Level::Error, "Huge.json is 1.9 MB, more than the 1 MB a text asset may hold; refused"));
 }
 
 TEST_F(TemplateTest, PathsThatLeaveTheAssetFolderAreRefused) {

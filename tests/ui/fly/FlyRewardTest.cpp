@@ -2,6 +2,9 @@
 // each kind pays after a watched advertisement (and nothing after a closed one).
 #include <gtest/gtest.h>
 
+#include "platform/camera.h"
+#include "platform/ui.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -202,6 +205,48 @@ TEST_F(FlyRewardTest, TheSceneMarkerShowsGoldForCoinsAndTheGiftForBuffs) {
     EXPECT_EQ(marker->nd_Gold->activeSelf(), type == FlyRewardType::Coin);
     EXPECT_EQ(marker->nd_Gift->activeSelf(), type != FlyRewardType::Coin);
     FlyGoldMgr::Instance().EndOffer();
+  }
+}
+
+
+// The marker in front of the camera rides with the flyer and goes with it: left standing, it would
+// hang over the town with nothing to tap.
+TEST_F(FlyRewardTest, TheSceneMarkerRidesWithTheFlyerAndGoesWhenItGoes) {
+  engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  engine::Node* n = game.scene().CreateNode("FlyCamera", camera->node());
+  auto* marker = n->AddComponent<FlyCamera>();
+  marker->nd_Gold = n->CreateChild("gold");
+  marker->nd_Gift = n->CreateChild("gift");
+  const auto markerOnScreen = [&] {
+    engine::Node* shown = marker->nd_Gold->activeSelf() ? marker->nd_Gold : marker->nd_Gift;
+    return glm::vec2(camera->WorldToScreenPoint(shown->position()));
+  };
+  const auto flyerOnScreen = [&] {
+    const engine::Rect r = engine::RectTransformUtility::ScreenRect(flyer->node()->GetComponent<engine::RectTransform>());
+    return glm::vec2(r.x + 0.5f * r.width, r.y + 0.5f * r.height);
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "flown out unclaimed" : "tapped");
+    Seconds(60.2);
+    ASSERT_TRUE(FlyerShown());
+    for (int i = 0; i < 3; ++i) {
+      Seconds(1.3);
+      EXPECT_TRUE(marker->nd_Gold->activeSelf() || marker->nd_Gift->activeSelf());
+      EXPECT_LT(glm::distance(markerOnScreen(), flyerOnScreen()), 2.0f);
+    }
+    if (round == 0) {
+      Seconds(30);
+    } else {
+      Tap();
+      Seconds(0.1);
+    }
+    EXPECT_FALSE(FlyerShown());
+    EXPECT_FALSE(marker->nd_Gold->activeSelf() || marker->nd_Gift->activeSelf());
+    if (round == 1) {
+      Panel()->CloseForm();
+      Seconds(0.5);
+    }
   }
 }
 

@@ -69,7 +69,7 @@ TEST_F(HouseScenarioTest, EscapeClosesTheHousePanelAndSoDoesLeavingTheMat) {
   EXPECT_FALSE(Showing<UIHireWork>());
 }
 
-TEST_F(HouseScenarioTest, WalkingOntoTheEmployHouseMatOpensItsPanelWhereAWorkerIsHired) {
+TEST_F(HouseScenarioTest, WalkingOntoTheEmployHouseMatOpensItsPanelWhereAWorkerIsHiredAndItComesBack) {
   EmployHouse& house = World(1).GetEmployHouse();
   house.StartUnlock();
   game.Frames(5);  // the building goes up and the ground is walkable around it again
@@ -93,10 +93,38 @@ TEST_F(HouseScenarioTest, WalkingOntoTheEmployHouseMatOpensItsPanelWhereAWorkerI
   ASSERT_TRUE(Showing<UIUnlockWork>());
   Press(Forms().GetForm<UIUnlockWork>(true), "panel/btn_ok");
   Settle();
+  // The hero still stands on the mat: the house's panel is back for the next hire.
+  EXPECT_TRUE(Showing<UIHireWork>());
   HireCharacterInfo* john = house.GetHireCharacterInfoByID(0);
   int bodies = 0;
   for (HireWorkComponent* body : game.scene().FindComponents<HireWorkComponent>(false)) bodies += body->Data() == john;
   EXPECT_EQ(bodies, 1);
+}
+
+
+TEST_F(HouseScenarioTest, ThePanelOpensWhereTheHeroFirstTouchesTheMatAndStaysWhileHeStandsOnIt) {
+  // The way a player goes: pay the house on its pad, then walk onto the blue mat in front of its door.
+  EmployHouse& house = World(1).GetEmployHouse();
+  engine::Node* mat = nullptr;
+  engine::Node* pad = nullptr;
+  for (EmployHouseComponent* c : game.scene().FindComponents<EmployHouseComponent>(true))
+    if (c->Data() == &house) {
+      if (auto* area = c->node()->GetComponentInChildren<OpenUIComponent>(true)) mat = area->node();
+      pad = c->node()->Find("UI");
+    }
+  ASSERT_TRUE(mat && pad);
+  SetGold(1000);
+  for (int frame = 0; frame < 60 * 20 && !house.IsUnlock(); ++frame) SteerTowards(pad->position());
+  ASSERT_TRUE(house.IsUnlock()) << "the pad never took the price";
+  // The trigger tells of the touch a little before the boxes meet: the panel must not close again
+  // at once because the hero's middle is not yet over the mat.
+  int shownFor = 0;
+  for (int frame = 0; frame < 60 * 8 && shownFor < 30; ++frame) {
+    SteerTowards(mat->position());
+    shownFor = Showing<UIHireWork>() ? shownFor + 1 : 0;
+  }
+  EventManager::Instance().EmitEvent(EventEnum::Character_Move, glm::vec2(0.0f));
+  EXPECT_EQ(shownFor, 30) << "the panel did not stay open on the mat";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/world/WorldManager.h"
 #include "platform/ads.h"
 #include "platform/clock.h"
+#include "platform/input.h"
 #include "platform/prefs.h"
 #include "support/headless_game.h"
 #include "support/log_capture.h"
@@ -95,6 +96,7 @@ TEST_F(UIOfflineTest, EachChoicePaysItsMultipleOfTheTimeAwayOrLeavesThePanelOpen
   };
   const Case cases[] = {
       {"btnClose", AdsMode::Watch, 0, 2, 0, false, nullptr},
+      {"escape", AdsMode::Watch, 0, 2, 0, false, nullptr},  // back takes the plain amount, never drops it
       {"btnAD", AdsMode::Watch, 0, 4, 0, false, nullptr},
       {"btnAD", AdsMode::NotReady, 0, 0, 0, true, kNoReadyText},
       {"btnAD", AdsMode::Close, 0, 0, 0, true, nullptr},
@@ -110,7 +112,15 @@ TEST_F(UIOfflineTest, EachChoicePaysItsMultipleOfTheTimeAwayOrLeavesThePanelOpen
     UIOffline* form = UI::Instance()->GetForm<UIOffline>(true);
     EXPECT_EQ(MoneyLabel(form), MathSelf::BigNumber(2 * rate * 61).ToString());
 
-    form->OnClick(c.button);
+    if (std::string(c.button) == "escape") {
+      engine::Input::InjectKey(engine::KeyCode::Escape, true);
+      engine::Input::BeginFrame();
+      game->Frame();
+      engine::Input::InjectKey(engine::KeyCode::Escape, false);
+      engine::Input::BeginFrame();
+    } else {
+      form->OnClick(c.button);
+    }
     game->Frames(90);  // an advertisement plays a second
     EXPECT_DOUBLE_EQ(Earned(), c.multiple * rate * 61);
     EXPECT_EQ(Wallet().Diamond(), c.diamondsAfter);
