@@ -29,3 +29,5 @@ add_custom_target(tidytown_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TIDY_PAGE_FILES} ${TIDY_SITE_DIR}/
   DEPENDS ${TIDY_PAGE_FILES}
   COMMENT "Copying the page into ${TIDY_SITE_DIR}")
+add_custom_command(TARGET tidytown POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DSITE=${TIDY_SITE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/WebBuildInfo.cmake)

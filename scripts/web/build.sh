@@ -13,8 +13,10 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+  # Compiled in groups (as the test command's desktop passes are): a fresh build parses the heavy
+  # headers once a group.
   emcmake cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTIDY_BUILD_TESTS=OFF \
-    -DTIDY_BUILD_BENCH=OFF >/dev/null
+    -DTIDY_BUILD_BENCH=OFF -DTIDY_UNITY="${TIDY_WEB_UNITY:-ON}" >/dev/null
 fi
 cmake --build "$BUILD_DIR" -j "$(nproc)"
 for f in tidytown.wasm tidytown.data tidytown.js; do

@@ -130,6 +130,40 @@
     args.push('--script', SCRIPT_PATH);
   }
 
+  // --- downloads ---------------------------------------------------------------------------------
+  // The page fetches the game's code itself, to show its bytes coming and to say so when it cannot.
+  // The sizes the build wrote (tidytown-build.json) make the bar's whole; a server that compresses
+  // reports only its compressed length.
+  const progress = { wasm: 0, data: 0, wasmTotal: 0, dataTotal: 0 };
+  function showProgress() {
+    const total = progress.wasmTotal + progress.dataTotal;
+    const got = progress.wasm + progress.data;
+    if (!total) return loading(0.05, 'Loading…');
+    loading(got / total, 'Loading… ' + (got / 1048576).toFixed(1) + ' of ' + (total / 1048576).toFixed(1) + ' MB');
+  }
+  const build = fetch('tidytown-build.json', { cache: 'no-cache' }).then((r) => (r.ok ? r.json() : {}))
+    .catch(() => ({}));
+
+  async function fetchWithProgress(url, onBytes) {
+    const response = await fetch(url, { credentials: 'same-origin' });
+    if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
+    if (!response.body || !response.body.getReader) return new Uint8Array(await response.arrayBuffer());
+    const reader = response.body.getReader();
+    const parts = [];
+    let got = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      got += value.length;
+      onBytes(got);
+    }
+    const bytes = new Uint8Array(got);
+    let at = 0;
+    for (const p of parts) { bytes.set(p, at); at += p.length; }
+    return bytes;
+  }
+
   // --- the game's module -----------------------------------------------------------------------------
   let failed = false;
   const Module = window.Module = {
@@ -141,11 +175,23 @@
     setStatus: (text) => {
       // "Downloading data... (1234/5678)" while the data file comes, then "" once it is running.
       const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
-      if (m) loading(Number(m[1]) / Number(m[2]), 'Loading… ' + (Number(m[1]) / 1048576).toFixed(1) + ' of ' +
-                     (Number(m[2]) / 1048576).toFixed(1) + ' MB');
-      else if (text) loading(0.05, text);
+      if (m) {
+        progress.data = Number(m[1]);
+        if (!progress.dataTotal) progress.dataTotal = Number(m[2]);
+        showProgress();
+      }
     },
     monitorRunDependencies: () => {},
+    instantiateWasm: (imports, ready) => {
+      build.then((info) => {
+        progress.wasmTotal = info.wasmBytes || 0;
+        progress.dataTotal = info.dataBytes || progress.dataTotal;
+        return fetchWithProgress('tidytown.wasm', (n) => { progress.wasm = n; showProgress(); });
+      }).then((bytes) => WebAssembly.instantiate(bytes, imports))
+        .then((result) => ready(result.instance, result.module))
+        .catch((e) => Module.onAbort('the game\'s code did not download (' + (e && e.message || e) + ')'));
+      return {};  // filled in when ready
+    },
     onRuntimeInitialized: () => {
       hideLoading();
       window.tidyStarted = performance.now();
@@ -193,7 +239,9 @@
   } else {
     loadGame();
   }
+  // The data file's loader reports a failed download by throwing from its request's handler.
   addEventListener('error', (e) => {
-    if (!failed && /tidytown/.test(String(e.filename || ''))) console.warn('tidytown page: ' + e.message);
+    if (failed) return;
+    if (/NetworkError|tidytown\.data/.test(String(e.message || ''))) Module.onAbort('the game\'s data did not download');
   });
 })();

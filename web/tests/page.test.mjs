@@ -3,7 +3,7 @@
 // play, and says plainly what is wrong when the browser cannot show it.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { PHONE, PHONE_LANDSCAPE, dumpUi, launch, phonePage, serveSite, waitFor } from './browser.mjs';
 
@@ -20,10 +20,14 @@ const textOf = (dump, path) => (find(dump, path) || {}).text;
 // The dump is in the game's window pixels, which the page draws at its pixel ratio: a CSS point is
 // `scale` of them.
 async function inPlay(page) {
+  await waitFor(page, () => page.evaluate(() => /Battle$/.test(window.tidyStateWalk ? window.tidyStateWalk() : '')),
+                { what: 'the play state' });
+  // The header shows the wallet from the frame after the state is reached.
+  await new Promise((r) => setTimeout(r, 1000));
   const dump = await waitFor(page, async () => {
     const d = await dumpUi(page);
     return d && find(d, 'UIMain/btnShop') && find(d, 'UIPlayer/header/gold/lb_gold') ? d : null;
-  }, { what: 'the play state (the HUD in the UI dump)' });
+  }, { what: 'the HUD in the UI dump' });
   const cssWidth = await page.evaluate(() => innerWidth);
   return { dump, scale: dump.window[0] / cssWidth };
 }
@@ -63,6 +67,9 @@ describe('a phone plays the page', () => {
     const walk = await page.evaluate(() => window.tidyStateWalk());
     assert.match(walk, /Loading -> InitManger -> LoadAsset -> Login -> Main -> Battle$/);
     assert.equal(bagCount(dump), 0);
+    // Browsers refuse sound before the player's first touch (headless Chromium lets it start anyway);
+    // the game's device is there and plays once the player has touched.
+    const audioState = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext || {}).state);
 
     // Walk about the town by touch until something is picked up.
     const centre = [PHONE.width / 2, PHONE.height * 0.62];
@@ -74,6 +81,7 @@ describe('a phone plays the page', () => {
       picked = bagCount(await dumpUi(page));
     }
     assert.ok(picked > 0, 'a touch drag walks the hero into rubbish and it goes into the bag');
+    assert.equal(await audioState(), 'running', 'the first touch starts the sound');
 
     // A tap on a HUD button opens its panel; Escape (a phone's back) closes it.
     const before = await dumpUi(page);
@@ -98,7 +106,8 @@ describe('a phone plays the page', () => {
       const { dump, scale } = await inPlay(page);
       await new Promise((r) => setTimeout(r, 1500));
       const file = join(SHOTS, `town-${viewport.width}x${viewport.height}.png`);
-      const png = await page.screenshot({ path: file, encoding: 'base64' });
+      const png = await page.screenshot({ encoding: 'base64' });
+      writeFileSync(file, Buffer.from(png, 'base64'));
       // Count the picture's colours (in steps of 16 per channel) and look at where the HUD is.
       const colours = await page.evaluate(async (b64) => {
         const img = new Image();
@@ -135,8 +144,8 @@ describe('the save in the browser', () => {
   test('the bot plays ten game minutes in the page and reaches the first hire', async () => {
     const page = await phonePage(browser, PHONE);
     await page.goto(site.url + '?headless=1&autoplay=1&seed=1&seconds=600&report=/tmp/report&dump-ui=/tmp/end.json');
-    const code = await waitFor(page, () => page.evaluate(() => window.tidyExitCode), { timeout: 240000, what: 'the run to end' });
-    assert.equal(code, 0);
+    await waitFor(page, () => page.evaluate(() => window.tidyExitCode !== undefined), { timeout: 240000, what: 'the run to end' });
+    assert.equal(await page.evaluate(() => window.tidyExitCode), 0);
     const read = (path) => page.evaluate((p) => Module.FS.readFile(p, { encoding: 'utf8' }), path);
     const milestones = JSON.parse(await read('/tmp/report/milestones.json'));
     assert.ok(milestones.first_sale > 0 && milestones.first_hire > 0, JSON.stringify(milestones));
@@ -163,6 +172,8 @@ describe('the save in the browser', () => {
     await waitFor(second, () => second.evaluate(() => window.tidySaveInUse === true), { what: 'the in-use notice' });
     assert.match(await second.evaluate(() => document.getElementById('notice-text').textContent), /already open/);
     assert.equal(await second.evaluate(() => typeof window.tidyDumpUi), 'undefined', 'the second tab runs no game');
+    // Back to the first tab (a hidden tab draws no frames, so it has nothing new to store).
+    await again.bringToFront();
     const stored = await again.evaluate(() => window.tidyLastPersist || 0);
     await waitFor(again, () => again.evaluate((t) => (window.tidyLastPersist || 0) > t, stored),
                   { what: 'the first tab to store its save again' });

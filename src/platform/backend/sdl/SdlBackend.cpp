@@ -195,6 +195,9 @@ bool SdlBackend::PumpEvents() {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the finger events carry touches
+        // A device with both (a touch screen with a mouse, a phone's browser): the game reads the
+        // pointer the player last pressed with.
+        if (e.type == SDL_MOUSEBUTTONDOWN) Input::SetHandheld(false);
         Input::InjectMousePosition(toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         Input::InjectMouseButton(MapButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
         break;
@@ -213,6 +216,7 @@ bool SdlBackend::PumpEvents() {
       case SDL_FINGERUP: {
         const glm::vec2 p(e.tfinger.x * static_cast<float>(Screen::width()),
                           (1.0f - e.tfinger.y) * static_cast<float>(Screen::height()));
+        if (e.type == SDL_FINGERDOWN) Input::SetHandheld(true);
         const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
                                  : e.type == SDL_FINGERUP   ? TouchPhase::Ended
                                                             : TouchPhase::Moved;
