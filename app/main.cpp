@@ -16,6 +16,7 @@
 #include "drive/ReportPage.h"
 #include "drive/UiProbe.h"
 #include "platform/ads.h"
+#include "platform/app_restart.h"
 #include "platform/camera.h"
 #include "platform/audio.h"
 #include "platform/desktop.h"
@@ -25,6 +26,7 @@
 #include "platform/page.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
+#include "platform/save_transfer.h"
 
 namespace {
 
@@ -47,9 +49,55 @@ struct CommandLine {
   drive::DriveOptions drive;
   std::string scene = "Town";
   int msaa = -1;  // -1: 4x, dropped when frames are slow
+  std::string safeArea;  // "T,R,B,L" in window pixels
+  engine::ScreenInsets insets;
+  std::string importPath;
   std::vector<std::string> compareReports;
   std::string compareOut = "compare.html";
 };
+
+// "47,0,34,0" -> top 47, right 0, bottom 34, left 0; false for anything else.
+bool ParseInsets(const std::string& text, engine::ScreenInsets& out) {
+  float v[4];
+  std::size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t end = i < 3 ? text.find(',', start) : text.size();
+    if (end == std::string::npos) return false;
+    try {
+      std::size_t used = 0;
+      const std::string part = text.substr(start, end - start);
+      v[i] = std::stof(part, &used);
+      if (used != part.size() || !(v[i] >= 0 && v[i] <= 4096)) return false;
+    } catch (const std::exception&) {
+      return false;
+    }
+    start = end + 1;
+  }
+  out = {v[0], v[1], v[2], v[3]};
+  return true;
+}
+
+// A save named on the command line replaces the player's before the game reads it, checked as a
+// file dropped on the window is; a refused one leaves the save alone and the run ends with 1.
+bool ImportAtStart(const std::string& path, const K537_Game::GameOptions& options) {
+  engine::PrefsStore& store = engine::PrefsStore::Instance();
+  store.Open(options.savePath.empty() ? engine::PrefsStore::DefaultPath() : options.savePath);
+  bool imported = false;
+  if (store.InUse()) {
+    std::fprintf(stderr, "tidytown: the save is in use by another running game; nothing imported\n");
+  } else {
+    engine::SaveTransfer::SetFileHandler([&](std::vector<std::uint8_t> bytes, std::string) {
+      std::string why;
+      imported = store.Import(bytes, &why);
+      if (!imported) std::fprintf(stderr, "tidytown: '%s' cannot be imported: %s; the save is kept as it was\n", path.c_str(), why.c_str());
+    });
+    engine::SaveTransfer::OfferFile(path);
+    engine::SaveTransfer::SetFileHandler(nullptr);
+  }
+  store.Close();
+  if (imported) std::printf("imported: %s\n", path.c_str());
+  return imported;
+}
 
 // "450x800" -> 450, 800; false for anything else.
 bool ParseSize(const std::string& text, int& w, int& h) {
@@ -129,6 +177,7 @@ void RunHeadless(const CommandLine& cl, K537_Game::GameOptions options, std::fun
   options.clockFollowsFrames = true;
   // Layout and hit testing need no picture: the headless screen has the size a window would.
   engine::Screen::SetWindowSize(cl.width, cl.height);
+  engine::Screen::SetSafeAreaInsets(cl.insets);
   auto run = std::make_shared<std::unique_ptr<HeadlessRun>>(std::make_unique<HeadlessRun>(cl, options));
   HeadlessRun& r = **run;
   if (r.game.SaveInUse()) return finish(SaveInUse(options));
@@ -195,8 +244,18 @@ void RunDrawn(const CommandLine& cl, const K537_Game::GameOptions& options, std:
     std::fprintf(stderr, "tidytown: cannot open a window: %s (use --headless to run without one)\n", error.c_str());
     return finish(1);
   }
-  if (auto device = engine::CreateMixerAudioDevice()) engine::Audio::SetDevice(std::move(device));
+  // A desktop window has no notch: insets only where the command line asks for them (trying a phone's shape).
+  engine::Screen::SetSafeAreaInsets(cl.insets);
   r.game.loop().SetBackend(r.backend.get());
+  // The sound card opens once the first frame is on screen: nothing in that frame makes a sound, and
+  // opening it (or finding there is none) takes a while.
+  const std::uint64_t firstFrame = engine::Time::frameCount() + 1;
+  auto openAudio = std::make_shared<engine::FrameLoop::HookId>(0);
+  *openAudio = r.game.loop().AddPhaseHook(engine::Phase::Input, [&r, openAudio, firstFrame] {
+    if (engine::Time::frameCount() <= firstFrame) return;
+    r.game.loop().RemovePhaseHook(*openAudio);
+    if (auto device = engine::CreateMixerAudioDevice()) engine::Audio::SetDevice(std::move(device));
+  });
   engine::DesktopBackend* window = r.backend.get();
   r.drive = std::make_unique<drive::DriveSession>(
       r.game.loop(), cl.drive, [window](const std::string& path) { return window->SaveScreenshot(path); });
@@ -256,6 +315,14 @@ int main(int argc, char** argv) {
       ->check([](const std::string& v) { return ValidSceneName(v) ? std::string() : "expected a scene name such as Town"; });
   app.add_option("--msaa", cl.msaa, "Anti-aliasing samples for the whole run: 0 (off) or 4; default 4, dropped when slow")
       ->check(CLI::IsMember({0, 4}));
+  app.add_option("--safe-area", cl.safeArea,
+                 "Window edges a phone would cover (notch, home bar), as T,R,B,L in window pixels; the screens keep clear of them")
+      ->check([](const std::string& v) {
+        engine::ScreenInsets insets;
+        return ParseInsets(v, insets) ? std::string() : "expected T,R,B,L, for example 47,0,34,0";
+      });
+  app.add_option("--import", cl.importPath,
+                 "Replace the save with this exported save file (checked first; a bad file changes nothing), then play");
   app.add_option("--compare-reports", cl.compareReports,
                  "Compare the --report folders of several runs on one page (see --compare-out), and exit")
       ->expected(2, 64);
@@ -271,6 +338,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   ParseSize(cl.size, cl.width, cl.height);
+  if (!cl.safeArea.empty()) ParseInsets(cl.safeArea, cl.insets);
 
   engine::log::SetVerbose(cl.verbose);
   engine::Ads::SetMode(engine::Ads::ParseMode(cl.ads).value_or(engine::AdsMode::Watch));
@@ -290,12 +358,20 @@ int main(int argc, char** argv) {
   options.scenePath = "Scenes/" + cl.scene;
   // Only the town is played; any other scene (the cutter's demo) is opened as it stands.
   options.bootGame = cl.scene == "Town";
+  // Exports go where the player looks for downloads; a run on a save of its own keeps them beside it.
+  if (!cl.save.empty()) engine::SaveTransfer::SetExportFolder(folder.string());
+
+  if (!cl.importPath.empty() && !ImportAtStart(cl.importPath, options)) return 1;
 
   // The desktop's run is over when RunHeadless/RunDrawn return; the page's goes on after main returns,
   // and tells the page its code at the end.
   static int exitCode = 0;
-  auto finish = [](int code) {
+  auto finish = [argc, argv](int code) {
     exitCode = code;
+    // An imported save: everything has shut down as on a clean quit; the game starts again on it (a
+    // script has done its part: run again, it would import once more, and again).
+    if (engine::AppRestart::Requested())
+      engine::AppRestart::RunAgain(engine::AppRestart::ArgumentsAgain(argc, argv, {"--import", "--script"}));
     engine::page::Finished(code);
   };
   engine::page::Expose("tidyDumpUi", [] { return drive::UiProbe::DumpJson(); });

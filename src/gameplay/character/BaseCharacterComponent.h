@@ -103,8 +103,13 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
     model->GetRubbish(rubbish->RubbishID());
     GameSound::PlayAt("Pop", this->node()->position(), isControl() ? 0.8f : 0.4f);
     RefreshCapacityInfo();
+    // The piece leaves the ground of the world it lies in, wherever the carrier stands (on a border,
+    // a mat, the next world's patch): a piece left on its world's list keeps the world from
+    // spawning one in its place, and enough of them leave the world bare for good.
+    LevelComponent* home = rubbish->node()->template GetComponentInParent<LevelComponent>();
+    if (!home) home = GetLevelComponent();
     rubbish->BeCollect(this);
-    if (LevelComponent* level = GetLevelComponent()) level->CollectRubbish(rubbish);
+    if (home) home->CollectRubbish(rubbish);
   }
 
   bool SetRubbishInBag(RubbishComponent* rubbish, glm::vec3& localPos) override {

@@ -21,6 +21,7 @@
 #include "model/character/HeroInfo.h"
 #include "model/scene/IHeroView.h"
 #include "platform/tween.h"
+#include "presentation/camera/FollowComponent.h"
 
 namespace engine {
 class LineRenderer;
@@ -116,6 +117,14 @@ class HumanComponent : public BaseCharacterComponent<HeroInfo>,
   // price of the pad it stands on, a house's mat just ahead.
   void FadeLabelOverGoals();
   bool MatAhead();
+  // The camera keeps the prices and mats of the hero's world clear of the HUD's side buttons.
+  void FrameWorld();
+  static constexpr int kFrameRefreshFrames = 30;
+  static constexpr float kWorldHalfWidth = 15.0f;  // a world's ground, either side of its middle
+  engine::Weak<FollowComponent> followed;
+  const LevelComponent* framedLevel = nullptr;
+  int frameRefresh = 0;
+  std::vector<engine::Node*> framedNodes, framedOthers;
   void SetCapacityColor(const glm::vec4& color);
   // Asks the model for the body of its tool in use; false when there is no template for it, and the
   // current body stays (a hero with no body could not be steered again).

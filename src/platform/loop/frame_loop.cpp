@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 
+#include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/loop.h"
 
@@ -77,6 +78,7 @@ void FrameLoop::Step(double realDelta) {
   Time::time_ += Time::deltaTime_;
   Time::realtime_ += realDelta;
   ++Time::frameCount_;
+  Clock::BeginFrame();
 
   RunPhase(Phase::Input);
   RunPhase(Phase::Physics);
@@ -93,6 +95,7 @@ void FrameLoop::Step(double realDelta) {
   RunPhase(Phase::Render);
   if (backend_) backend_->Render();
   hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }), hooks_.end());
+  Clock::EndFrame();
 }
 
 namespace {

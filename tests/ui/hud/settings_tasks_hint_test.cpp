@@ -89,7 +89,7 @@ TEST_F(HudScreens, TheTasksScreenShowsEachGroupAndPaysAClaim) {
 
 TEST_F(HudScreens, TheFirstHintGuidesToTheCanAndLeavesWithTheFirstSale) {
   ASSERT_TRUE(Hud()->HintShown());
-  EXPECT_EQ(Label(Hud(), "hint/lb_hint"), "Walk into rubbish to pick it up");
+  EXPECT_EQ(Label(Hud(), "hint/lb_hint"), "Drag on the town (or use WASD) to walk into rubbish and pick it up");
   K537_Game::WorldManager::Instance().ClientCharacter()->GetRubbish(1);
   game.Frame();
   EXPECT_EQ(Label(Hud(), "hint/lb_hint"), "Bring it to the trash can for gold");

@@ -9,6 +9,7 @@
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/save_transfer.h"
 
 namespace engine {
 namespace {
@@ -127,8 +128,10 @@ bool SdlBackend::Open(std::string* error) {
 }
 
 void SdlBackend::RefreshSize() {
-  int w = 0, h = 0;
+  int w = 0, h = 0, points = 0, unused = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
+  SDL_GetWindowSize(window_, &points, &unused);
+  if (w > 0 && points > 0) Screen::SetDevicePixelRatio(static_cast<float>(w) / static_cast<float>(points));
   Screen::SetWindowSize(w, h);
 }
 
@@ -189,6 +192,14 @@ bool SdlBackend::PumpEvents() {
       case SDL_APP_DIDENTERBACKGROUND: SetPaused(true); break;
       case SDL_APP_WILLENTERFOREGROUND:
       case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+      case SDL_DROPFILE:
+        // A file the player dropped on the window: the save to import.
+        if (e.drop.file) {
+          const std::string path = e.drop.file;
+          SDL_free(e.drop.file);
+          SaveTransfer::OfferFile(path);
+        }
+        break;
       case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID) Input::InjectMousePosition(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         break;
