@@ -1,7 +1,8 @@
 // The web build's figures beside the desktop's, in one run on this machine:
 //   - download: the page's files, raw and gzip;
 //   - start: navigation to the first frame on screen in headless Chromium (a phone, a fresh profile each
-//     time), and the desktop game's first frame (bench/startup.sh);
+//     time; then a second visit, the build in the service worker's cache), and the desktop game's first
+//     frame (bench/startup.sh);
 //   - frame: the town played by the bot at 390x844 for a while, in the page (SwiftShader) and in the
 //     desktop window (llvmpipe under Xvfb), milliseconds a frame.
 //   node bench/web_figures.mjs [runs]     (after scripts/web/build.sh and scripts/build.sh)
@@ -39,11 +40,27 @@ for (let i = 0; i < RUNS; ++i) {
   starts.push(await waitFor(page, () => page.evaluate(() => window.tidyFirstFrame), { what: 'the first frame' }));
   await browser.close();
 }
+// The second visit: the same profile, the build now in the service worker's cache.
+const seconds = [];
+for (let i = 0; i < RUNS; ++i) {
+  const browser = await launch();
+  const first = await phonePage(browser, PHONE);
+  await first.goto(site.url);
+  await waitFor(first, () => first.evaluate(() => window.tidyOfflineReady && window.tidyFirstFrame), { what: 'the cached build' });
+  await waitFor(first, () => first.evaluate(async () => (await caches.keys()).length === 1 &&
+    (await (await caches.open((await caches.keys())[0])).keys()).length >= 10), { what: 'every file cached' });
+  await first.close();
+  const again = await phonePage(browser, PHONE);
+  await again.goto(site.url);
+  seconds.push(await waitFor(again, () => again.evaluate(() => window.tidyFirstFrame), { what: 'the first frame' }));
+  await browser.close();
+}
 const desktopStart = spawnSync('bash', [join(ROOT, 'bench/startup.sh'), 'build'], {
   cwd: ROOT, encoding: 'utf8', env: { ...process.env, RUNS: String(RUNS) },
 });
 const desktopFirst = /median first frame: build ([\d.]+) ms/.exec(desktopStart.stdout || '');
-console.log(`start: page ${median(starts).toFixed(0)} ms to the first frame (median of ${RUNS}: ${starts.map((s) => s.toFixed(0)).join(', ')}), ` +
+console.log(`start: page ${median(starts).toFixed(0)} ms to the first frame on a first visit, ${median(seconds).toFixed(0)} ms on a second ` +
+            `(medians of ${RUNS}: ${starts.map((s) => s.toFixed(0)).join(', ')}; ${seconds.map((s) => s.toFixed(0)).join(', ')}), ` +
             `desktop ${desktopFirst ? desktopFirst[1] + ' ms' : 'not measured (' + (desktopStart.stderr || '').trim().split('\n').pop() + ')'}`);
 
 // --- frame
