@@ -9,6 +9,7 @@
 #include "core/ads/AdManager.h"
 #include "core/sound/SoundManager.h"
 #include "gameplay/common/RewardAdGate.h"
+#include "model/time/RewardClock.h"
 #include "platform/loop.h"
 #include "platform/navigation.h"
 #include "platform/prefs.h"
@@ -60,6 +61,9 @@ void GameManager::OnApplicationPause(bool paused) {
   } else {
     Log("切换前台");
     RecoverGame();
+    // A return is a start for the rewards' clock: a clock moved while away is caught before the
+    // offline earnings are counted, and the time away counts as no time run.
+    if (GameStateMgr::Instance().CurState() == GameState::Battle) RewardClock::Instance().ReturnFromBackground();
     EventManager::Instance().EmitEvent(EventEnum::SwitchForeground);
   }
 }

@@ -524,13 +524,17 @@ std::string CompareHtml(const std::vector<std::pair<std::string, ReportData>>& r
 <h2>Milestones</h2>
 {2}
 <h2>Gold earned so far</h2>
-{3}
+{6}{3}
 {4}
 <h2>At the end</h2>
 {5}
 </body></html>
 )",
-                     kStyle, runs.size(), milestones, chart, shares, ends);
+                     kStyle, runs.size(), milestones, chart, shares, ends, [&] {
+                       std::vector<std::pair<std::string, std::string>> entries;
+                       for (std::size_t i = 0; i < runs.size(); ++i) entries.emplace_back(colour(i), Escape(runs[i].first));
+                       return Key(entries);
+                     }());
 }
 
 bool WriteComparison(const std::vector<std::string>& dirs, const std::string& outPath, std::string& error) {

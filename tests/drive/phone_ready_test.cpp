@@ -12,6 +12,8 @@
 
 #include "drive/DriveSession.h"
 #include "drive/UiProbe.h"
+#include "model/buff/BuffInfo.h"
+#include "model/buff/BuffManager.h"
 #include "model/player/PlayerManager.h"
 #include "platform/app_restart.h"
 #include "platform/audio.h"
@@ -192,6 +194,26 @@ TEST_F(PhoneReady, HiddenTheGamePausesGoesSilentAndSavesAndTenMinutesAwayOffersT
   int offers = 0;
   for (const UiElement& e : UiProbe::Collect(false)) offers += e.form == "UIOffline" && e.path == "UIOffline";
   EXPECT_LE(offers, 1);
+}
+
+TEST_F(PhoneReady, AClockPutBackWhileAwayIsCaughtOnReturnAsAtAStart) {
+  HeadlessGame game;
+  game.Start();
+  game.Frames(120);
+  Buff::BuffManager& buffs = Buff::BuffManager::Instance();
+  ASSERT_TRUE(buffs.AddBuffTime(Buff::BuffType::Boost, 300));
+  const auto left = [&] {
+    return (buffs.GetBuffInfoByType(Buff::BuffType::Boost)->BuffEndTime() - engine::Clock::NowTicks()) /
+           engine::Clock::kTicksPerSecond;
+  };
+  const std::int64_t before = left();
+  game.scene().BroadcastApplicationPause(true);
+  engine::Clock::SetOffsetSeconds(engine::Clock::OffsetSeconds() - 7200);  // two hours back while away
+  game.scene().BroadcastApplicationPause(false);
+  // The boost keeps what it had left, not two hours more; and nothing is offered for a negative absence.
+  EXPECT_NEAR(double(left()), double(before), 2.0);
+  game.Frames(30);
+  for (const UiElement& e : UiProbe::Collect(false)) EXPECT_NE(e.form, "UIOffline");
 }
 
 TEST_F(PhoneReady, ASaveExportedFromTheSettingsImportsIntoAFreshGameAndABadFileChangesNothing) {

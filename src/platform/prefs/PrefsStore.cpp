@@ -1,5 +1,6 @@
 #include "platform/prefs.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -385,6 +386,8 @@ bool PrefsStore::Snapshot(std::vector<std::uint8_t>& out, std::string* error) co
   prefs_image::Entries entries;
   entries.reserve(impl_->values.size());
   for (const auto& [key, entry] : impl_->values) entries.emplace_back(key, entry.value);
+  // In key order: the same save gives the same bytes, whatever order the game set its values in.
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return prefs_image::Write(entries, out, error);
 }
 
