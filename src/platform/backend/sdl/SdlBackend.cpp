@@ -1,7 +1,7 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
 #include <algorithm>
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 #include <stb_image_write.h>
 
 #include <cstdlib>
@@ -49,6 +49,9 @@ int MapButton(Uint8 b) {
 }
 
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#endif
   auto set = [](const char* v) { return v && *v; };
   return set(std::getenv("DISPLAY")) || set(std::getenv("WAYLAND_DISPLAY"));
 }
@@ -83,9 +86,10 @@ bool SdlBackend::Open(std::string* error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no video device: ") + SDL_GetError());
   videoStarted_ = true;
 
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      render::kContextIsEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, render::kContextMajor);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, render::kContextMinor);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the renderer draws into its own targets
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -105,7 +109,9 @@ bool SdlBackend::Open(std::string* error) {
   if (!context_) return fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
   SDL_GL_MakeCurrent(window_, context_);
   const bool offscreen = std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") == "offscreen";
+#ifndef __EMSCRIPTEN__  // the page's frames come with the browser's own, at the display's rate
   SDL_GL_SetSwapInterval(options_.vsync && !offscreen && options_.screenshotPath.empty() ? 1 : 0);
+#endif
 
   renderer_ = std::make_unique<render::GlRenderer>();
   render::GlRendererOptions ro;
@@ -212,6 +218,9 @@ bool SdlBackend::PumpEvents() {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the finger events carry touches
+        // A device with both (a touch screen with a mouse, a phone's browser): the game reads the
+        // pointer the player last pressed with.
+        if (e.type == SDL_MOUSEBUTTONDOWN) Input::SetHandheld(false);
         Input::InjectMousePosition(toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         Input::InjectMouseButton(MapButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
         break;
@@ -230,6 +239,7 @@ bool SdlBackend::PumpEvents() {
       case SDL_FINGERUP: {
         const glm::vec2 p(e.tfinger.x * static_cast<float>(Screen::width()),
                           (1.0f - e.tfinger.y) * static_cast<float>(Screen::height()));
+        if (e.type == SDL_FINGERDOWN) Input::SetHandheld(true);
         const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
                                  : e.type == SDL_FINGERUP   ? TouchPhase::Ended
                                                             : TouchPhase::Moved;

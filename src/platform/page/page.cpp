@@ -1,0 +1,8 @@
+#include "platform/page.h"
+
+namespace engine::page {
+
+void Expose(const std::string&, std::function<std::string()>) {}
+void Finished(int) {}
+
+}  // namespace engine::page
