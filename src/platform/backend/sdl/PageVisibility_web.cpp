@@ -1,6 +1,5 @@
 #include "platform/backend/sdl/PageVisibility.h"
 
-#ifdef __EMSCRIPTEN__
 #include <emscripten/html5.h>
 
 namespace engine {
@@ -24,8 +23,3 @@ void WatchPageVisibility(std::function<void(bool hidden)> changed) {
 }
 
 }  // namespace engine
-#else
-namespace engine {
-void WatchPageVisibility(std::function<void(bool)>) {}
-}  // namespace engine
-#endif
