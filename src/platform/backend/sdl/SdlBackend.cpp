@@ -10,6 +10,7 @@
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/page.h"
 #include "platform/save_transfer.h"
 
 namespace engine {
@@ -66,6 +67,13 @@ SdlBackend::SdlBackend(Scene& scene, const DesktopOptions& options) : scene_(sce
 
 SdlBackend::~SdlBackend() {
   WatchPageVisibility(nullptr);
+  if (framesRendered_ > 1) {
+    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - firstFrameCounter_) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    log::Info("SdlBackend: " + std::to_string(framesRendered_ - 1) + " frames after the first in " +
+              std::to_string(seconds) + " s, " + std::to_string(seconds * 1000.0 / (framesRendered_ - 1)) +
+              " ms a frame");
+  }
   if (context_) {
     SDL_GL_MakeCurrent(window_, context_);
     renderer_.reset();  // its GL objects go while their context still exists
@@ -265,6 +273,10 @@ void SdlBackend::Render() {
     quit_ = true;  // whether or not it was written: the run asked for exactly this many frames
   }
   SDL_GL_SwapWindow(window_);
+  if (framesRendered_ == 1) {
+    firstFrameCounter_ = SDL_GetPerformanceCounter();
+    page::FirstFrameShown();
+  }
 }
 
 bool SdlBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
