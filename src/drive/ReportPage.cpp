@@ -465,7 +465,7 @@ std::string CompareHtml(const std::vector<std::pair<std::string, ReportData>>& r
       table += k < gains.size() ? fmt::format("<tr><td><i style=\"background:{}\"></i>{}</td>", gains[k].colour, Escape(gains[k].label))
                                 : std::string("<tr class=\"total\"><td>all earnings</td>");
       for (const auto& stages : stagesOf) {
-        const auto it = std::ranges::find_if(stages, [&](const StageTotals& s) { return s.name == stage; });
+        const auto it = std::find_if(stages.begin(), stages.end(), [&](const StageTotals& s) { return s.name == stage; });
         if (it == stages.end()) {
           table += "<td></td>";
           continue;

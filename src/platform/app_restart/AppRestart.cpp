@@ -57,6 +57,10 @@ std::vector<std::string> AppRestart::ArgumentsAgain(int argc, char** argv, const
 }
 
 void AppRestart::RunAgain(const std::vector<std::string>& args) {
+#ifdef __EMSCRIPTEN__
+  (void)args;
+  return;  // the page reloads itself (Request)
+#endif
   if (args.empty()) return;
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -13,6 +13,7 @@
 #include "platform/prefs/PrefsValue.h"
 #include "platform/prefs/SaveFileBackup.h"
 #include "platform/prefs/SaveLock.h"
+#include "platform/prefs/SaveWritten.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -378,6 +379,7 @@ void PrefsStore::Commit() {
   s.trouble.clear();
   s.troubleUntold = false;
   s.MarkClean();
+  SaveWritten(s.path);
 }
 
 const std::string& PrefsStore::Path() const { return impl_->path; }
