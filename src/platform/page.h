@@ -14,5 +14,8 @@ namespace engine::page {
 
 void Expose(const std::string& name, std::function<std::string()> answer);
 void Finished(int exitCode);
+// The first frame is on screen (the page marks the moment: window.tidyFirstFrame, milliseconds since
+// the navigation began).
+void FirstFrameShown();
 
 }  // namespace engine::page

@@ -4,5 +4,6 @@ namespace engine::page {
 
 void Expose(const std::string&, std::function<std::string()>) {}
 void Finished(int) {}
+void FirstFrameShown() {}
 
 }  // namespace engine::page

@@ -28,6 +28,10 @@ void Finished(int exitCode) {
   EM_ASM({ if (Module.tidyFinished) Module.tidyFinished($0); }, exitCode);
 }
 
+void FirstFrameShown() {
+  EM_ASM({ window.tidyFirstFrame = performance.now(); });
+}
+
 }  // namespace engine::page
 
 // The page's one way in; the text stays valid until the next question.

@@ -6,9 +6,11 @@
 
 #include <cstdlib>
 
+#include "platform/backend/sdl/PageVisibility.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/page.h"
 #include "platform/save_transfer.h"
 
 namespace engine {
@@ -64,6 +66,14 @@ SdlBackend::SdlBackend(Scene& scene, const DesktopOptions& options) : scene_(sce
 }
 
 SdlBackend::~SdlBackend() {
+  WatchPageVisibility(nullptr);
+  if (framesRendered_ > 1) {
+    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - firstFrameCounter_) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    log::Info("SdlBackend: " + std::to_string(framesRendered_ - 1) + " frames after the first in " +
+              std::to_string(seconds) + " s, " + std::to_string(seconds * 1000.0 / (framesRendered_ - 1)) +
+              " ms a frame");
+  }
   if (context_) {
     SDL_GL_MakeCurrent(window_, context_);
     renderer_.reset();  // its GL objects go while their context still exists
@@ -123,6 +133,7 @@ bool SdlBackend::Open(std::string* error) {
   if (Screen::neverSleep()) SDL_DisableScreenSaver();
   RefreshSize();
   lastCounter_ = SDL_GetPerformanceCounter();
+  WatchPageVisibility([this](bool hidden) { SetPaused(hidden); });
   log::Info("SdlBackend: " + renderer_->RendererName() + " on the '" + SDL_GetCurrentVideoDriver() + "' video driver");
   return true;
 }
@@ -160,12 +171,21 @@ void SdlBackend::SetPaused(bool paused) {
 }
 
 void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& e) {
+#ifdef __EMSCRIPTEN__
+  constexpr bool kWindowPauses = false;  // the page's visibility pauses the game (PageVisibility.h)
+#else
+  constexpr bool kWindowPauses = true;
+#endif
   switch (e.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
+    case SDL_WINDOWEVENT_HIDDEN:
+      if (kWindowPauses) SetPaused(true);
+      break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      if (kWindowPauses) SetPaused(false);
+      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED: RefreshSize(); break;
     case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
@@ -253,6 +273,10 @@ void SdlBackend::Render() {
     quit_ = true;  // whether or not it was written: the run asked for exactly this many frames
   }
   SDL_GL_SwapWindow(window_);
+  if (framesRendered_ == 1) {
+    firstFrameCounter_ = SDL_GetPerformanceCounter();
+    page::FirstFrameShown();
+  }
 }
 
 bool SdlBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {

@@ -1,6 +1,5 @@
 // The browser's side of moving saves: a download, a file input, and the storage's persistence. The
 // page needs nothing of its own for these: the calls below make what they need.
-#ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -111,4 +110,3 @@ bool SaveTransfer::ChooseFile() { return tidy_web_choose_file() != 0; }
 bool SaveTransfer::StorageIsPersistent() { return tidy_web_storage_persistent() != 0; }
 
 }  // namespace engine
-#endif

@@ -1,5 +1,4 @@
 // The desktop's side of moving saves: files in a folder, drops on the window, a disk that keeps them.
-#ifndef __EMSCRIPTEN__
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -88,4 +87,3 @@ bool SaveTransfer::ChooseFile() { return false; }
 bool SaveTransfer::StorageIsPersistent() { return true; }
 
 }  // namespace engine
-#endif
