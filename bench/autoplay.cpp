@@ -33,6 +33,7 @@ void BM_AutoplayHalfHour(benchmark::State& state) {
   using namespace K537_Game;
   bench::FreshGame fresh("autoplay");
   fresh.options.seed = 1;  // the same run each time, as `--seed 1` plays it
+  fresh.options.clockFollowsFrames = true;  // as a headless run of the game keeps its clock
   for (auto _ : state) {
     engine::HeadlessBackend backend;
     engine::Screen::SetWindowSize(450, 800);  // the layout size of a headless run

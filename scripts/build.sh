@@ -3,6 +3,9 @@
 #   BUILD_DIR  where to build (default build/)
 #   arguments starting with -D configure the build (first run only); the rest go to the build step
 #   (for example --target tidytown).
+# The test and benchmark programs link the game as one shared library unless -DTIDY_SHARED_GAME=OFF
+# is given: an edit to one file then relinks that library and the (always static) game, not a
+# hundred programs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR="${BUILD_DIR:-build}"
@@ -18,6 +21,6 @@ done
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-  cmake -S . -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${configure[@]}"
+  cmake -S . -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIDY_SHARED_GAME=ON "${configure[@]}"
 fi
 cmake --build "$BUILD_DIR" -j "$(nproc)" "${build[@]}"

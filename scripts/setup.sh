@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the game and the tests need.
+#   --web   also what the web build and its browser tests need (Emscripten, Chromium, Node.js, and what
+#           turns Debian's source packages into the page's libraries)
 # Idempotent: packages already present are skipped, so a second run costs nothing.
 set -euo pipefail
 
@@ -12,6 +14,12 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
 )
+if [ "${1:-}" = "--web" ]; then
+  PACKAGES+=(emscripten chromium tcl dpkg-dev)
+  # Node.js comes from Debian unless the machine already has one (npm with it).
+  command -v node >/dev/null 2>&1 || PACKAGES+=(nodejs)
+  command -v npm >/dev/null 2>&1 || PACKAGES+=(npm)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -23,5 +23,10 @@ for layer in "${!forbidden[@]}"; do
     fi
   done
 done
+# The bot plays as a player: what it knows comes from the screen, never from the economy's model.
+bot='src/drive/AutoplayBot.h src/drive/AutoplayBot.cpp src/drive/TownView.h src/drive/TownView.cpp src/drive/ScreenText.h src/drive/ScreenText.cpp'
+if hits=$(grep -nE '#include *"model/' $bot); then
+  echo "the bot reads the model:"; echo "$hits"; fail=1
+fi
 [ $fail -eq 0 ] && echo "layers ok"
 exit $fail

@@ -11,6 +11,7 @@
 #include "core/device/SystemManager.h"
 #include "core/pool/NodePoolManager.h"
 #include "core/save/LocalSave.h"
+#include "core/save/SaveTransferManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/timer/TimerManager.h"
 #include "extras/fly/FlyCountdownGate.h"
@@ -116,6 +117,8 @@ BootSteps MakeBootSteps() {
   };
   steps.battle = {
       {"OffLineManager.CheckOfflineInfo", [] { Offline::OffLineManager::Instance().CheckOfflineInfo(); }},
+      // A save file the player gives (dropped on the window, chosen in a browser) is imported from now on.
+      {"SaveTransferManager.Listen", [] { SaveTransferManager::Instance().Listen(); }},
       {"OffLineManager.StartTime", [] { Offline::OffLineManager::Instance().StartTime(); }},
       // The town's music, under its own switch; the manager keeps it going and stops it in a pause.
       {"SoundManager.PlayMusic", [] {

@@ -5,11 +5,14 @@
 
 #include "boot/GameStateMgr.h"
 #include "core/CoDelegator.h"
+#include "core/save/LocalSave.h"
 #include "core/ads/AdManager.h"
 #include "core/sound/SoundManager.h"
 #include "gameplay/common/RewardAdGate.h"
+#include "model/time/RewardClock.h"
 #include "platform/loop.h"
 #include "platform/navigation.h"
+#include "platform/prefs.h"
 #include "platform/resources.h"
 #include "presentation/input/TouchScreen.h"
 #include "presentation/resolution/ResolutionManager.h"
@@ -51,9 +54,16 @@ void GameManager::OnApplicationPause(bool paused) {
     Log("切换后台");
     PauseGame();
     EventManager::Instance().EmitEvent(EventEnum::SwitchBackground);
+    // A phone may end a hidden app without a word: what the player did reaches the save now, the
+    // moment of leaving included, not at the end of a frame that may never come.
+    LocalSave::Instance().OnUpdate();
+    engine::PrefsStore::Instance().Commit();
   } else {
     Log("切换前台");
     RecoverGame();
+    // A return is a start for the rewards' clock: a clock moved while away is caught before the
+    // offline earnings are counted, and the time away counts as no time run.
+    if (GameStateMgr::Instance().CurState() == GameState::Battle) RewardClock::Instance().ReturnFromBackground();
     EventManager::Instance().EmitEvent(EventEnum::SwitchForeground);
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drive/ScreenText.h"
 #include "drive/WindowPixels.h"
 #include "platform/camera.h"
 #include "platform/log.h"
@@ -66,7 +67,7 @@ bool AutoplayBot::TapNamed(double now, std::vector<UiElement>& buttons, const st
 void AutoplayBot::Think(double now) {
   if (now < busyUntil_ || !input_.Idle()) return;
   const std::vector<UiElement> ui = UiProbe::Collect(false);
-  const TownView town = watcher_.Read(scene_, now);
+  const TownView town = watcher_.Read(scene_, now, ui);
   if (HandlePanels(now, ui, town)) return;
   if (!town.ready) return;
 
@@ -142,7 +143,8 @@ bool AutoplayBot::HandlePanels(double now, const std::vector<UiElement>& ui, con
       probe.interactable = UiProbe::WhyNotTappable(e).empty();
       buttons.push_back(probe);
     }
-  if (HandlePanel(now, top, buttons, town)) return true;
+  ReadHousePanel(now, top, ui, town);
+  if (HandlePanel(now, top, buttons, ui, town)) return true;
   // Done with it, or a panel it does not know: close it.
   for (const char* close : {"btn_close", "btnClose", "btn_ok", "btnOk", "close"})
     if (TapNamed(now, buttons, close, 0.5)) return true;
@@ -154,8 +156,84 @@ bool AutoplayBot::HandlePanels(double now, const std::vector<UiElement>& ui, con
   return true;
 }
 
+namespace {
+
+// The figure a label under `button` shows ("<button path>/lb_levelCost").
+std::optional<double> LabelAmount(const std::vector<UiElement>& ui, const std::string& path) {
+  if (auto label = UiProbe::FindIn(ui, path); label && label->text) return ScreenAmount(*label->text);
+  return std::nullopt;
+}
+
+struct Offer {
+  const UiElement* button = nullptr;
+  double cost = 0;
+};
+
+// The cheapest of the form's buttons named `name` whose price label `costLabel` shows a figure;
+// with `tappable`, only among those a press would reach.
+Offer Cheapest(const std::vector<UiElement>& buttons, const std::vector<UiElement>& ui, const std::string& name,
+               const std::string& costLabel, bool tappable) {
+  Offer best;
+  for (const UiElement& b : buttons) {
+    if (!EndsWith(b.path, "/" + name) || (tappable && !b.interactable)) continue;
+    const std::optional<double> cost = LabelAmount(ui, b.path + "/" + costLabel);
+    if (cost && (!best.button || *cost < best.cost)) best = {&b, *cost};
+  }
+  return best;
+}
+
+}  // namespace
+
+int AutoplayBot::PanelWorld(const TownView& town, MatKind kind) const {
+  if (target_.goal == Goal::Mat && target_.mat == kind) return target_.world;
+  const MatView* nearest = nullptr;
+  for (const MatView& m : town.mats)
+    if (m.kind == kind && (!nearest || Flat(m.position, town.hero) < Flat(nearest->position, town.hero))) nearest = &m;
+  return nearest ? nearest->world : 0;
+}
+
+double AutoplayBot::CheapestLevelKnown() const {
+  double best = -1;
+  for (const auto& [key, house] : houses_)
+    if (key.first == int(MatKind::Employ) && house.level > 0 && (best < 0 || house.level < best)) best = house.level;
+  return best;
+}
+
+void AutoplayBot::ReadHousePanel(double now, const std::string& form, const std::vector<UiElement>& ui,
+                                 const TownView& town) {
+  std::optional<MatKind> kind;
+  if (form == "UIHireWork") kind = MatKind::Employ;
+  if (form == "UIItemInfo") kind = MatKind::Item;
+  if (form == "UITrashInfo") kind = MatKind::TrashCan;
+  // A panel whose house it cannot tell (no mat of its kind found yet) teaches it nothing.
+  if (!kind || PanelWorld(town, *kind) == 0) return;
+  std::vector<UiElement> buttons;
+  for (const UiElement& e : ui)
+    if (e.form == form && e.button && e.visible) buttons.push_back(e);
+  if (form == "UIHireWork") {
+    HouseSeen& h = houses_[{int(MatKind::Employ), PanelWorld(town, MatKind::Employ)}];
+    h.seen = true;
+    const Offer hire = Cheapest(buttons, ui, "btn_unlock", "lb_unlockCost", false);
+    const Offer level = Cheapest(buttons, ui, "btn_level", "lb_levelCost", false);
+    h.hire = hire.button ? hire.cost : -1;
+    h.level = level.button ? level.cost : -1;
+  } else if (form == "UIItemInfo") {
+    HouseSeen& h = houses_[{int(MatKind::Item), PanelWorld(town, MatKind::Item)}];
+    h.seen = true;
+    double left = 0;
+    for (const UiElement& e : ui)
+      if (e.form == form && e.text && EndsWith(e.path, "/lb_leftTime"))
+        left = std::max(left, ScreenDuration(*e.text).value_or(0));
+    h.toolUntil = now + left;
+  } else if (form == "UITrashInfo") {
+    HouseSeen& h = houses_[{int(MatKind::TrashCan), PanelWorld(town, MatKind::TrashCan)}];
+    h.seen = true;
+    h.canCost = LabelAmount(ui, "UITrashInfo/panel/buttons/btn_level/lb_levelCost").value_or(-1);
+  }
+}
+
 bool AutoplayBot::HandlePanel(double now, const std::string& form, std::vector<UiElement>& buttons,
-                              const TownView& town) {
+                              const std::vector<UiElement>& ui, const TownView& town) {
   if (form == "UIOffline" || form == "UIOffline2" || form == "UIFlyReward") {
     // The advertisement's reward is the larger one; it is free here in all but time.
     if (panelStage_ == 0) {
@@ -172,14 +250,17 @@ bool AutoplayBot::HandlePanel(double now, const std::string& form, std::vector<U
     return false;
   }
   if (form == "UIHireWork") {
-    if (panelTaps_ >= 8) return false;
-    if (TapNamed(now, buttons, "btn_unlock")) return true;
-    // Levels only out of spare gold: the next pad should not wait for them.
-    double cheapestLevel = -1;
-    for (const auto& o : town.offers)
-      if (o.cheapestLevelCost > 0 && (cheapestLevel < 0 || o.cheapestLevelCost < cheapestLevel))
-        cheapestLevel = o.cheapestLevelCost;
-    if (cheapestLevel > 0 && town.gold >= 2.5 * cheapestLevel && TapNamed(now, buttons, "btn_level")) return true;
+    if (panelTaps_ >= 12) return false;
+    // Every worker the purse covers, cheapest first: a hire pays back sooner than any level.
+    if (const Offer hire = Cheapest(buttons, ui, "btn_unlock", "lb_unlockCost", true); hire.button)
+      return TapButton(now, *hire.button);
+    // Then the cheapest level up here, while it is about the cheapest the bot knows of anywhere,
+    // and only out of spare gold while pads still wait.
+    const Offer level = Cheapest(buttons, ui, "btn_level", "lb_levelCost", true);
+    const double known = CheapestLevelKnown();
+    if (level.button && (known < 0 || level.cost <= 1.25 * known) &&
+        town.gold >= (town.pads.empty() ? 1.0 : 2.5) * level.cost)
+      return TapButton(now, *level.button);
     return false;
   }
   if (form == "UIItemInfo") {
@@ -241,20 +322,29 @@ bool AutoplayBot::HandlePanel(double now, const std::string& form, std::vector<U
 // ---------------------------------------------------------------------------------------------
 // The town
 
-bool AutoplayBot::MatWanted(double now, const TownView& town, MatKind kind, int world) const {
+std::optional<double> AutoplayBot::MatPrice(double now, const TownView& town, MatKind kind, int world) const {
   if (auto it = matVisited_.find({int(kind), world}); it != matVisited_.end() && now - it->second < kMatRest)
-    return false;
-  for (const auto& o : town.offers) {
-    if (o.world != world) continue;
-    switch (kind) {
-      case MatKind::Employ:
-        return o.employOpen && ((o.nextHireCost >= 0 && o.nextHireCost <= town.gold) ||
-                                (o.cheapestLevelCost > 0 && town.gold >= 2.5 * o.cheapestLevelCost));
-      case MatKind::Item: return o.itemOpen && !o.toolRunning;
-      case MatKind::TrashCan: return o.canOpen && !o.canAtTop;
+    return std::nullopt;
+  const auto it = houses_.find({int(kind), world});
+  // A house never looked into is worth a look: its panel tells what it sells.
+  if (it == houses_.end() || !it->second.seen) return 0.0;
+  const HouseSeen& h = it->second;
+  switch (kind) {
+    case MatKind::Employ: {
+      if (h.hire >= 0 && h.hire <= town.gold) return h.hire;
+      const double known = CheapestLevelKnown();
+      if (h.level > 0 && h.level <= 1.25 * known && town.gold >= (town.pads.empty() ? 1.0 : 2.5) * h.level) return h.level;
+      return std::nullopt;
     }
+    case MatKind::Item:
+      if (now < h.toolUntil) return std::nullopt;
+      return 0.0;
+    case MatKind::TrashCan:
+      // Below the top an advertisement upgrades it for nothing.
+      if (h.canCost < 0) return std::nullopt;
+      return 0.0;
   }
-  return false;
+  return std::nullopt;
 }
 
 void AutoplayBot::ChooseTarget(double now, const TownView& town) {
@@ -319,10 +409,28 @@ void AutoplayBot::ChooseTarget(double now, const TownView& town) {
     activity_ = "follow the guide";
     return;
   }
-  // An affordable pad, cheapest first.
+  // The cheapest thing the purse covers: an affordable pad, or a house with something to buy (a
+  // house not yet looked into counts as free).
   const PadView* bestPad = nullptr;
   for (const PadView& p : town.pads)
     if (p.remaining > 0 && p.remaining <= town.gold && (!bestPad || p.remaining < bestPad->remaining)) bestPad = &p;
+  const MatView* bestMat = nullptr;
+  double bestMatPrice = 0;
+  if (!leaveMat_)
+    for (const MatView& m : town.mats) {
+      const std::optional<double> price = MatPrice(now, town, m.kind, m.world);
+      if (!price) continue;
+      if (!bestMat || *price < bestMatPrice - 0.5 ||
+          (*price <= bestMatPrice + 0.5 && Flat(m.position, town.hero) < Flat(bestMat->position, town.hero)))
+        bestMat = &m, bestMatPrice = *price;
+    }
+  if (bestMat && (!bestPad || bestMatPrice < bestPad->remaining)) {
+    set(Goal::Mat, bestMat->position, 30);
+    target_.mat = bestMat->kind;
+    target_.world = bestMat->world;
+    activity_ = "visit a house";
+    return;
+  }
   if (bestPad) {
     set(Goal::Pad, bestPad->position, 30);
     target_.pad = bestPad->id;
@@ -337,20 +445,6 @@ void AutoplayBot::ChooseTarget(double now, const TownView& town) {
     if (nearest) {
       set(Goal::Pickup, *nearest, 30);
       activity_ = "take a tool";
-      return;
-    }
-  }
-  // A house with something to buy.
-  if (!leaveMat_) {
-    const MatView* bestMat = nullptr;
-    for (const MatView& m : town.mats)
-      if (MatWanted(now, town, m.kind, m.world) && (!bestMat || Flat(m.position, town.hero) < Flat(bestMat->position, town.hero)))
-        bestMat = &m;
-    if (bestMat) {
-      set(Goal::Mat, bestMat->position, 30);
-      target_.mat = bestMat->kind;
-      target_.world = bestMat->world;
-      activity_ = "visit a house";
       return;
     }
   }

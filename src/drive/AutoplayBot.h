@@ -1,11 +1,15 @@
 #pragma once
 // A player that plays by itself: it steers the hero with the joystick (a held drag on the town, as a
 // finger would) and presses buttons through the pointer (hit testing included), and never calls the
-// model or a manager. It reads the town (TownView) and the screen (UiProbe) to decide:
+// model or a manager, nor reads one: every price, cost and state comes from the screen (pad labels,
+// panel texts, buttons' enabled state) through the UI probe, and what a house sells is known only
+// from its panel when the bot last stood on its mat, as a player remembers it. It decides:
 //   - a full bag goes to the trash can; rubbish near the hero is collected, nearest first
 //   - the guide line is followed while it shows
-//   - a pad whose price is in the purse is paid, cheapest first, so unlocks keep coming
-//   - house mats are walked onto to hire and level workers, rent tools and upgrade the can
+//   - the cheapest thing the purse covers comes first: a pad, a worker to hire, a house not yet seen
+//   - in the employ house every affordable hire, then the cheapest level up across the houses it
+//     knows (out of spare gold while pads wait), so levels spread over workers, houses and worlds
+//   - house mats are walked onto to rent tools (when none runs) and upgrade the can
 //   - the wheel is spun when a spin is there, flying rewards and offline offers are taken
 //   - a tool pickup on offer is walked into while the hero has no tool
 //   - ready tasks are claimed on the tasks screen; the settings' switches are tried now and then
@@ -54,11 +58,25 @@ class AutoplayBot {
 
   void Think(double now);
   bool HandlePanels(double now, const std::vector<UiElement>& ui, const TownView& town);
-  bool HandlePanel(double now, const std::string& form, std::vector<UiElement>& buttons, const TownView& town);
+  bool HandlePanel(double now, const std::string& form, std::vector<UiElement>& buttons,
+                   const std::vector<UiElement>& ui, const TownView& town);
   bool TapButton(double now, const UiElement& e, double pause = 0.35);
   bool TapNamed(double now, std::vector<UiElement>& buttons, const std::string& suffix, double pause = 0.35);
   void ChooseTarget(double now, const TownView& town);
-  bool MatWanted(double now, const TownView& town, MatKind kind, int world) const;
+  // What a house's panel showed when the bot last stood on its mat.
+  struct HouseSeen {
+    bool seen = false;
+    double hire = -1;       // cheapest worker to hire; -1: none left
+    double level = -1;      // cheapest level up; -1: none
+    double toolUntil = 0;   // game time a rental seen running ends
+    double canCost = -1;    // the can's upgrade; -1: at the top
+  };
+  // The price of the best reason to walk onto a mat now; none when there is none.
+  std::optional<double> MatPrice(double now, const TownView& town, MatKind kind, int world) const;
+  double CheapestLevelKnown() const;
+  // The world of the house whose panel is open: the nearest mat of its kind.
+  int PanelWorld(const TownView& town, MatKind kind) const;
+  void ReadHousePanel(double now, const std::string& form, const std::vector<UiElement>& ui, const TownView& town);
   void Steer(double now, const TownView& town);
   void StopSteering();
   glm::vec2 SteeringAnchor() const;
@@ -81,6 +99,7 @@ class AutoplayBot {
   double lastGoals_ = -1e9;              // when the goals list was last opened for its claims
   double lastPickup_ = -1e9;
   std::map<std::pair<int, int>, double> matVisited_;  // (kind, world) -> when its panel last closed
+  std::map<std::pair<int, int>, HouseSeen> houses_;   // (kind, world) -> what its panel showed
   bool leaveMat_ = false;                              // walk off the mat before choosing a mat again
 
   // Stuck detection

@@ -14,11 +14,13 @@ DriveSession::DriveSession(engine::FrameLoop& loop, const DriveOptions& options,
       engine::log::Error("DriveSession: " + error);
       ok_ = false;
     } else {
-      script_ = std::make_unique<ScriptRunner>(std::move(script), input_, std::move(screenshot),
-                                               [this, &loop] {
-                                                 quitRequested_ = true;
-                                                 loop.RequestQuit();
-                                               });
+      script_ = std::make_unique<ScriptRunner>(
+          std::move(script), input_, std::move(screenshot),
+          [this, &loop] {
+            quitRequested_ = true;
+            loop.RequestQuit();
+          },
+          [&loop](bool hidden) { loop.scene().BroadcastApplicationPause(hidden); });
     }
   }
   if (options.autoplay) bot_ = std::make_unique<AutoplayBot>(loop.scene(), input_);

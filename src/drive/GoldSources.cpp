@@ -36,7 +36,7 @@ const std::vector<GoldSource>& SpendSources() {
 
 std::size_t SourceOf(const std::vector<GoldSource>& sources, GoldChangeType why) {
   for (std::size_t i = 0; i + 1 < sources.size(); ++i)
-    if (std::ranges::find(sources[i].reasons, why) != sources[i].reasons.end()) return i;
+    if (std::find(sources[i].reasons.begin(), sources[i].reasons.end(), why) != sources[i].reasons.end()) return i;
   return sources.size() - 1;
 }
 

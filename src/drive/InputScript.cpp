@@ -1,5 +1,7 @@
 #include "drive/InputScript.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
@@ -81,10 +83,29 @@ std::optional<ScriptAction> ParseLine(const nlohmann::json& j, int line, std::st
       return std::nullopt;
     }
     a.what = ScreenshotAction{j["screenshot"].get<std::string>()};
+  } else if (j.contains("app")) {
+    const std::string state = j["app"].is_string() ? j["app"].get<std::string>() : "";
+    if (state != "hide" && state != "show") {
+      error = "\"app\" must be \"hide\" or \"show\"";
+      return std::nullopt;
+    }
+    a.what = AppAction{state == "hide"};
+  } else if (j.contains("clock")) {
+    if (!j["clock"].is_number() || !std::isfinite(j["clock"].get<double>())) {
+      error = "\"clock\" must be a number of seconds to move the wall clock by";
+      return std::nullopt;
+    }
+    a.what = ClockAction{j["clock"].get<double>()};
+  } else if (j.contains("drop")) {
+    if (!j["drop"].is_string() || j["drop"].get<std::string>().empty()) {
+      error = "\"drop\" must name a file";
+      return std::nullopt;
+    }
+    a.what = DropAction{j["drop"].get<std::string>()};
   } else if (j.contains("quit")) {
     a.what = QuitAction{};
   } else {
-    error = "no action (tap, drag, key, wheel, dump, screenshot or quit)";
+    error = "no action (tap, drag, key, wheel, dump, screenshot, app, clock, drop or quit)";
     return std::nullopt;
   }
   return a;

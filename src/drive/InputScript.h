@@ -6,7 +6,10 @@
 //   {"at":4,"wheel":-3,"x":200,"y":400}                turn the wheel over a window point
 //   {"at":5,"dump":"ui.json"}                          write the UI dump
 //   {"at":6,"screenshot":"a.png"}                      drawn runs only
-//   {"at":7,"quit":true}
+//   {"at":7,"app":"hide"}                              the app goes to the background ("show": back)
+//   {"at":8,"clock":600}                               the wall clock jumps by this many seconds
+//   {"at":9,"drop":"save.sqlite3"}                     the player drops this file on the window
+//   {"at":10,"quit":true}
 // Blank lines and lines starting with "#" are skipped.
 #include <optional>
 #include <string>
@@ -23,12 +26,17 @@ struct KeyAction { engine::KeyCode key; std::string name; double seconds; };
 struct WheelAction { float steps, x, y; };
 struct DumpAction { std::string path; };
 struct ScreenshotAction { std::string path; };
+struct AppAction { bool hidden; };
+struct ClockAction { double seconds; };
+struct DropAction { std::string path; };
 struct QuitAction {};
 
 struct ScriptAction {
   double at = 0;
   int line = 0;
-  std::variant<TapAction, DragAction, KeyAction, WheelAction, DumpAction, ScreenshotAction, QuitAction> what;
+  std::variant<TapAction, DragAction, KeyAction, WheelAction, DumpAction, ScreenshotAction, AppAction, ClockAction,
+               DropAction, QuitAction>
+      what;
 };
 
 struct ParsedScript {

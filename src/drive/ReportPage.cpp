@@ -465,7 +465,7 @@ std::string CompareHtml(const std::vector<std::pair<std::string, ReportData>>& r
       table += k < gains.size() ? fmt::format("<tr><td><i style=\"background:{}\"></i>{}</td>", gains[k].colour, Escape(gains[k].label))
                                 : std::string("<tr class=\"total\"><td>all earnings</td>");
       for (const auto& stages : stagesOf) {
-        const auto it = std::ranges::find_if(stages, [&](const StageTotals& s) { return s.name == stage; });
+        const auto it = std::find_if(stages.begin(), stages.end(), [&](const StageTotals& s) { return s.name == stage; });
         if (it == stages.end()) {
           table += "<td></td>";
           continue;
@@ -524,13 +524,17 @@ std::string CompareHtml(const std::vector<std::pair<std::string, ReportData>>& r
 <h2>Milestones</h2>
 {2}
 <h2>Gold earned so far</h2>
-{3}
+{6}{3}
 {4}
 <h2>At the end</h2>
 {5}
 </body></html>
 )",
-                     kStyle, runs.size(), milestones, chart, shares, ends);
+                     kStyle, runs.size(), milestones, chart, shares, ends, [&] {
+                       std::vector<std::pair<std::string, std::string>> entries;
+                       for (std::size_t i = 0; i < runs.size(); ++i) entries.emplace_back(colour(i), Escape(runs[i].first));
+                       return Key(entries);
+                     }());
 }
 
 bool WriteComparison(const std::vector<std::string>& dirs, const std::string& outPath, std::string& error) {

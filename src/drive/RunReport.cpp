@@ -258,7 +258,7 @@ bool RunReport::Load(const std::string& dir, ReportData& out, std::string& error
   }
   const std::vector<std::string> header = SplitCsv(line);
   auto column = [&](const std::string& name) -> int {
-    const auto it = std::ranges::find(header, name);
+    const auto it = std::find(header.begin(), header.end(), name);
     return it == header.end() ? -1 : int(it - header.begin());
   };
   if (column("t") != 0 || column("gold") < 0) {

@@ -6,6 +6,8 @@
 #include "drive/UiProbe.h"
 #include "drive/WindowPixels.h"
 #include "platform/camera.h"
+#include "platform/clock.h"
+#include "platform/save_transfer.h"
 #include "platform/log.h"
 
 namespace drive {
@@ -19,8 +21,13 @@ template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 }  // namespace
 
-ScriptRunner::ScriptRunner(ParsedScript script, InputDriver& input, ScreenshotFn screenshot, std::function<void()> quit)
-    : script_(std::move(script)), input_(input), screenshot_(std::move(screenshot)), quit_(std::move(quit)) {}
+ScriptRunner::ScriptRunner(ParsedScript script, InputDriver& input, ScreenshotFn screenshot, std::function<void()> quit,
+                           std::function<void(bool hidden)> visibility)
+    : script_(std::move(script)),
+      input_(input),
+      screenshot_(std::move(screenshot)),
+      quit_(std::move(quit)),
+      visibility_(std::move(visibility)) {}
 
 ParsedScript ScriptRunner::Load(const std::string& path, std::string* error) {
   std::ifstream in(path, std::ios::binary);
@@ -84,6 +91,11 @@ void ScriptRunner::Run(const ScriptAction& action) {
                    }
                    if (!screenshot_(s.path)) Fail(action, "screenshot '" + s.path + "' could not be written");
                  },
+                 [&](const AppAction& app) {
+                   if (visibility_) visibility_(app.hidden);
+                 },
+                 [&](const ClockAction& c) { engine::Clock::SetOffsetSeconds(engine::Clock::OffsetSeconds() + c.seconds); },
+                 [&](const DropAction& d) { engine::SaveTransfer::OfferFile(d.path); },
                  [&](const QuitAction&) {
                    if (quit_) quit_();
                  },

@@ -16,7 +16,9 @@ class ScriptRunner {
   // Writes a picture of the last frame; nullptr where nothing is drawn (headless).
   using ScreenshotFn = std::function<bool(const std::string& path)>;
 
-  ScriptRunner(ParsedScript script, InputDriver& input, ScreenshotFn screenshot, std::function<void()> quit);
+  // `visibility` sends the app to the background (true) and back (false), as a device does.
+  ScriptRunner(ParsedScript script, InputDriver& input, ScreenshotFn screenshot, std::function<void()> quit,
+               std::function<void(bool hidden)> visibility = nullptr);
 
   // Loads and parses a script file; unreadable lines are reported when the run starts.
   static ParsedScript Load(const std::string& path, std::string* error);
@@ -35,6 +37,7 @@ class ScriptRunner {
   InputDriver& input_;
   ScreenshotFn screenshot_;
   std::function<void()> quit_;
+  std::function<void(bool)> visibility_;
   std::size_t next_ = 0;
   int failures_ = 0;
   bool reportedParseErrors_ = false;

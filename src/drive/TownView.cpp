@@ -1,5 +1,6 @@
 #include "drive/TownView.h"
 
+#include "drive/ScreenText.h"
 #include "gameplay/hero/AdGetItem.h"
 #include "gameplay/hero/HumanComponent.h"
 #include "gameplay/house/OpenUIComponent.h"
@@ -7,8 +8,6 @@
 #include "gameplay/rubbish/RubbishComponent.h"
 #include "gameplay/trashcan/TrashCanComponent.h"
 #include "gameplay/unlock/UnlockComponent.h"
-#include "model/player/PlayerManager.h"
-#include "model/world/WorldManager.h"
 #include "platform/effects.h"
 #include "platform/scene.h"
 
@@ -22,30 +21,12 @@ int WorldOf(const engine::Node* node) {
   return 0;
 }
 
-void ReadOffers(TownView& v) {
-  for (const auto& [id, world] : K537_Game::WorldManager::Instance().Dict()) {
-    if (!world->IsUnlock()) continue;
-    TownView::WorldOffer o;
-    o.world = id;
-    auto& employ = world->GetEmployHouse();
-    auto& item = world->GetItemHouse();
-    const auto& can = world->GetTrashCanHouse();
-    o.employOpen = employ.IsUnlock();
-    o.itemOpen = item.IsUnlock();
-    o.canOpen = can.IsUnlock();
-    for (const auto& worker : employ.HireCharacterInfos()) {
-      if (!worker->IsUnlock()) {
-        if (o.nextHireCost < 0 || worker->GetUnlockCost() < o.nextHireCost) o.nextHireCost = worker->GetUnlockCost();
-        continue;
-      }
-      const double cost = worker->GetLevelUpCost();
-      if (cost > 0 && (o.cheapestLevelCost < 0 || cost < o.cheapestLevelCost)) o.cheapestLevelCost = cost;
-    }
-    o.toolRunning = item.UsingItemID() > 0;
-    o.canAtTop = can.Level() >= can.MaxLevel();
-    o.canUpgradeCost = o.canAtTop ? -1 : can.GetLevelUpCost();
-    v.offers.push_back(o);
-  }
+const engine::Node* NodeOf(const UiElement& e) { return e.rectTransform ? e.rectTransform->node() : nullptr; }
+
+bool Under(const engine::Node* node, const engine::Node* ancestor) {
+  for (const engine::Node* n = node; n; n = n->parent())
+    if (n == ancestor) return true;
+  return false;
 }
 
 }  // namespace
@@ -89,11 +70,8 @@ void TownWatcher::Find(const engine::Scene& scene, int kind) {
   }
 }
 
-TownView TownWatcher::Read(const engine::Scene& scene, double now) {
+TownView TownWatcher::Read(const engine::Scene& scene, double now, const std::vector<UiElement>& ui) {
   TownView v;
-  if (!K537_Game::WorldManager::HasInstance() || !PlayerInfo::PlayerManager::HasInstance()) return v;
-  const K537_Game::HeroInfo* heroInfo = K537_Game::WorldManager::Instance().ClientCharacter();
-  if (!heroInfo) return v;
   if (!found_) found_ = std::make_shared<Found>();  // the first round runs over the next frames too
   if (now >= nextFind_) {
     Find(scene, nextKind_);
@@ -105,11 +83,33 @@ TownView TownWatcher::Read(const engine::Scene& scene, double now) {
   if (!found_->hero) Find(scene, kHero);
   auto* hero = found_->hero.Get();
   if (!hero || !hero->node()->activeInHierarchy()) return v;
+
+  // The figures on screen: the purse in the header, the bag and the tool's countdown over the hero,
+  // and each pad's price on the pad. Every carrier has a bag label; the hero's is the one with the
+  // level bar.
+  bool bagSeen = false;
+  for (std::size_t i = 0; i < ui.size(); ++i) {
+    if (!ui[i].inWorld || ui[i].path != "BagCapacity" || !ui[i].text) continue;
+    bool heroLabel = false;
+    std::optional<std::string> countdown;
+    for (std::size_t k = i + 1; k < ui.size() && ui[k].form == "BagCapacity" && ui[k].path != "BagCapacity"; ++k) {
+      heroLabel |= ui[k].path == "BagCapacity/jindutiao";
+      if (ui[k].path == "BagCapacity/daojishi") countdown = ui[k].text;
+    }
+    if (!heroLabel) continue;
+    if (auto bag = ScreenFraction(*ui[i].text)) {
+      v.bag = bag->first;
+      v.capacity = bag->second;
+      bagSeen = true;
+    }
+    v.heroTool = countdown && !countdown->empty();
+    break;
+  }
+  if (!bagSeen) return v;  // the hero's label is not up yet: the play has not begun
   v.ready = true;
   v.hero = hero->node()->position();
-  v.bag = heroInfo->BagRubbishCount();
-  v.capacity = heroInfo->BagCapacity();
-  v.gold = PlayerInfo::PlayerManager::Instance().Gold();
+  if (auto gold = UiProbe::FindIn(ui, "UIPlayer/header/gold/lb_gold"); gold && gold->text)
+    v.gold = ScreenAmount(*gold->text).value_or(0);
 
   for (const auto& weak : found_->levels)
     if (const auto* level = weak.Get())
@@ -120,8 +120,13 @@ TownView TownWatcher::Read(const engine::Scene& scene, double now) {
     if (auto* can = weak.Get(); can && can->isActiveAndEnabled()) v.cans.push_back(can->node()->position());
   for (const auto& weak : found_->pads) {
     auto* pad = weak.Get();
-    if (!pad || !pad->isActiveAndEnabled() || !pad->info || pad->info->IsUnlock()) continue;
-    v.pads.push_back({pad->node()->position(), pad->info->GetUnlockCost() - pad->info->ReadyCostGold(), pad});
+    if (!pad || !pad->isActiveAndEnabled()) continue;
+    for (const UiElement& e : ui)
+      if (e.inWorld && e.text && e.path == "cost" && Under(NodeOf(e), pad->node())) {
+        if (auto price = ScreenAmount(*e.text); price && *price > 0)
+          v.pads.push_back({pad->node()->position(), *price, pad});
+        break;
+      }
   }
   for (const auto& [weak, world] : found_->mats) {
     auto* mat = weak.Get();
@@ -140,10 +145,8 @@ TownView TownWatcher::Read(const engine::Scene& scene, double now) {
   if (auto* renderer = found_->guide.Get();
       renderer && renderer->isActiveAndEnabled() && renderer->positionCount() >= 2)
     v.guideTarget = renderer->WorldPositions().back();
-  v.heroTool = heroInfo->UsingItemID() > 0;
   for (const auto& weak : found_->pickups)
     if (auto* pickup = weak.Get(); pickup && pickup->IsOffered()) v.pickups.push_back(pickup->node()->position());
-  ReadOffers(v);
   return v;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 // The town as the bot sees it: where the hero stands and what it carries, the rubbish lying about,
 // the trash cans, the unlock pads on offer with what they still cost, the house mats, and the guide
-// line. Read from the scene and the model; nothing here changes the game.
+// line. Where things stand comes from the scene; every figure (gold, the bag, prices, the borrowed
+// tool's countdown) is read from the texts on screen through the UI probe, as a player reads them.
+// Nothing here reads the model or changes the game.
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "drive/UiProbe.h"
 
 namespace engine {
 class Node;
@@ -40,21 +44,7 @@ struct TownView {
   std::vector<MatView> mats;
   std::optional<glm::vec3> guideTarget;  // the end of the guide line while it shows
   std::vector<glm::vec3> pickups;        // tool pickups on offer (shown to the player)
-  bool heroTool = false;                 // the hero holds a tool now
-
-  // What the houses of each world would sell now (the panels' own prices).
-  struct WorldOffer {
-    int world = 0;
-    bool employOpen = false, itemOpen = false, canOpen = false;
-    double nextHireCost = -1;       // -1: every worker hired
-    double cheapestLevelCost = -1;  // -1: no hired worker can level
-    bool toolRunning = false;
-    double cheapestToolCost = -1;
-    bool canAtTop = false;
-    double canUpgradeCost = -1;
-  };
-  std::vector<WorldOffer> offers;
-
+  bool heroTool = false;                 // the hero holds a tool now (its countdown shows)
 };
 
 // Reads TownView from a scene. Finding the components means a walk over the whole scene, pooled
@@ -64,7 +54,8 @@ struct TownView {
 class TownWatcher {
  public:
   static constexpr double kFindEvery = 3.0;
-  TownView Read(const engine::Scene& scene, double now);
+  // `ui`: what UiProbe::Collect gave this frame.
+  TownView Read(const engine::Scene& scene, double now, const std::vector<UiElement>& ui);
 
  private:
   struct Found;

@@ -25,6 +25,24 @@ class RenderTexture;  // render.h
 
 // The screen the game draws on. The desktop backend keeps it up to date; headless it stays at what
 // tests set (default 750 x 1334, the game's reference resolution).
+//
+// Three sizes: the window (the drawable's pixels, what scripts, xdotool and the UI dump count in), the
+// device pixel ratio (how many of those pixels make one point of the desktop or one CSS pixel of a
+// page), and the rendering resolution (width(), height()) the game draws at, which is the window's
+// size held to a pixel ratio cap (a setting), then to a width the adaptive resolution asked for.
+//
+// The safe area is the part of the window that no notch, rounded corner or home bar covers; the
+// screens keep everything a player presses inside it (ui.h's SafeAreaFitter).
+struct ScreenInsets {
+  float top = 0, right = 0, bottom = 0, left = 0;  // window pixels
+  bool operator==(const ScreenInsets&) const = default;
+};
+
+// A rectangle in screen points: its lower left corner and size.
+struct ScreenRect {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+
 class Screen {
  public:
   // Rendering resolution in pixels (what SetResolution asked for, else the window's drawable size).
@@ -35,21 +53,50 @@ class Screen {
   // are refused with a warning.
   static void SetResolution(int w, int h, bool fullScreen);
   // The window's drawable size changed (backends). A requested resolution keeps its width and
-  // follows the window's aspect ratio; otherwise the resolution is the window's size.
+  // follows the window's aspect ratio; otherwise the resolution is the window's size (under the cap).
   static void SetWindowSize(int w, int h);
   static int windowWidth() { return windowWidth_; }
   static int windowHeight() { return windowHeight_; }
+
+  // Drawable pixels per point (backends; 1 on most desktops, 2 or 3 on phones). Not finite or below
+  // 0.1: 1.
+  static void SetDevicePixelRatio(float ratio);
+  static float devicePixelRatio() { return devicePixelRatio_; }
+  // Draw at most this many pixels per point (0: as many as the device has). A cap above the
+  // device's ratio changes nothing; below it the picture is drawn smaller and scaled up.
+  static void SetPixelRatioCap(float cap);
+  static float pixelRatioCap() { return pixelRatioCap_; }
+  // The cap a player who never chose one gets: 0 on the desktop, 2 in a browser (a phone at 3 draws
+  // more than twice the pixels for little to see).
+  static float DefaultPixelRatioCap();
+  // Rendering pixels per window pixel from the cap alone (1 when uncapped).
+  static float renderScale();
+
+  // Covered edges of the window as asked for (the command line's --safe-area, a page's URL). Negative
+  // or not finite values count as 0; the insets never cover more than the window. A browser build also
+  // reads the page's own insets (CSS env(safe-area-inset-*)) at every resize; each edge is the larger.
+  static void SetSafeAreaInsets(const ScreenInsets& insets);
+  static ScreenInsets safeAreaInsets();
+  // The uncovered part in screen points (rendering pixels, origin bottom left).
+  static ScreenRect safeArea();
+
   // Keep the display awake (desktop: stops the screensaver). Recorded; the backend applies it.
   static void SetNeverSleep(bool neverSleep) { neverSleep_ = neverSleep; }
   static bool neverSleep() { return neverSleep_; }
   static void ResetForTests(int w = 750, int h = 1334);
 
  private:
+  static void Resize();
+
   static inline int width_ = 750, height_ = 1334;
   static inline int windowWidth_ = 750, windowHeight_ = 1334;
   static inline int requestedWidth_ = 0;
   static inline bool fullScreen_ = false;
   static inline bool neverSleep_ = false;
+  static inline float devicePixelRatio_ = 1;
+  static inline float pixelRatioCap_ = 0;
+  static inline ScreenInsets insets_{};
+  static inline ScreenInsets deviceInsets_{};  // what the device itself reports
 };
 
 struct Ray {

@@ -50,8 +50,15 @@ class Clock {
   // Pins the un-offset "now" to these ticks; an empty optional returns to the real clock.
   static void SetFixedTicks(std::optional<std::int64_t> ticks);
   static std::optional<std::int64_t> FixedTicks();
-  // The un-offset "now": the fixed moment when one is set, else the real local clock.
+  // The un-offset "now": the fixed moment when one is set, else the real local clock (as read at the
+  // start of the frame, while one runs).
   static std::int64_t BaseTicks();
+
+  // The frame loop reads the real clock once as a frame begins, and every NowTicks() of that frame on
+  // the frame thread gets that moment: all that asks the time in a frame agrees on it, and a frame pays
+  // for one read. Outside a frame, and on other threads, each call reads the clock.
+  static void BeginFrame();
+  static void EndFrame();
 
   // Back to the real clock with no offset.
   static void ResetForTests();

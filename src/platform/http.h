@@ -18,7 +18,8 @@
 // returned as received.
 //
 // Destroying a request aborts it and releases everything it holds. Frame thread only.
-// Implemented in platform/http/http_request.cpp.
+// Implemented in platform/http/: http_url.cpp (addresses), http_request.cpp (libcurl) and, in the page,
+// http_request_web.cpp (the browser's fetch, which follows redirects itself).
 #include <memory>
 #include <string>
 #include <string_view>

@@ -12,7 +12,7 @@
 //   8. Commit         the preference store's one transaction for the frame
 //   9. Render         the desktop backend draws; headless does nothing
 // Services (physics, tweens, store, renderer) hook into their phase with AddPhaseHook.
-#include <coroutine>
+#include "platform/loop/coroutine_compat.h"
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -161,6 +161,22 @@ class FrameLoop {
   // of game time (0: no limit) are reached. Returns the number of frames run.
   // A termination signal (see InstallQuitSignals) ends it after the frame in progress.
   std::uint64_t Run(std::uint64_t maxFrames = 0, double maxSeconds = 0);
+  // Runs frames as Run does, then calls `done` with the number run. On the desktop and headless it
+  // returns after `done`. In the browser, where the page must get control back between frames, it
+  // returns at once and the page's animation frames drive the loop until `done`
+  // (loop/frame_loop_run_web.cpp); what the frames use must then outlive the caller's scope.
+  void RunThen(std::uint64_t maxFrames, double maxSeconds, std::function<void(std::uint64_t frames)> done);
+
+  // One run's limits and what it has done so far; RunOneFrame runs its next frame, or answers false
+  // (running none) once the run is over. Run and the platforms' runners are loops over it.
+  struct RunProgress {
+    std::uint64_t maxFrames = 0;
+    double maxSeconds = 0;
+    double startTime = 0;
+    std::uint64_t frames = 0;
+  };
+  RunProgress BeginRun(std::uint64_t maxFrames, double maxSeconds);
+  bool RunOneFrame(RunProgress& run);
   void RequestQuit() { quit_ = true; }
 
   // SIGTERM, SIGINT and SIGHUP then ask every running loop to stop, so the program ends through its

@@ -30,9 +30,11 @@
 //   - A failed Commit (disk full, another program holding the file) keeps the changes and retries
 //     them at the next Commit; the error is logged once until a Commit succeeds again.
 // Frame thread only. Implemented in platform/prefs/*.cpp.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -67,6 +69,22 @@ class PrefsStore {
   const std::string& Path() const;
   static std::string DefaultPath();       // $XDG_DATA_HOME/tidytown/prefs.sqlite3 (default ~/.local/share/tidytown/)
   static std::string DataFolder();        // folder of DefaultPath: the log file and analytics file live there
+
+  // Moving a save out and back in (the settings' export and import):
+  // The save as the game sees it now, pending changes included: the bytes of a whole SQLite file in
+  // the save format, with no write-ahead log beside it. False, with the reason, when it cannot be made.
+  bool Snapshot(std::vector<std::uint8_t>& out, std::string* error) const;
+  // Replaces every entry with those of `bytes` (a Snapshot, or a file the player chose), after checking
+  // them as a damaged save is checked, and strictly: a file that is no database, is damaged, has
+  // another schema, holds a row that does not fit its kind or holds nothing is refused, and the save
+  // stays exactly as it was. A copy of the save as it was is kept beside it first
+  // ("<path>.before-import-YYYYMMDD-HHMMSS"). The new entries reach the file in one transaction, at
+  // once. False with the reason (for the player) when refused or when the file cannot be written now.
+  bool Import(const std::vector<std::uint8_t>& bytes, std::string* error);
+  // From now on nothing reaches the file (the values the running game still holds belong to the save
+  // that was replaced; the game restarts on the new one). Undone by Open and Close.
+  void StopWriting();
+  bool WritingStopped() const;
 
   bool IsOpen() const;                    // a file is attached (it may still refuse writes)
   bool InUse() const;                     // Open() found the file held by another running game

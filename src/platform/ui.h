@@ -194,6 +194,9 @@ class CanvasScaler : public Component {
   float matchWidthOrHeight = 0.0f;
   float scaleFactor = 1.0f;          // ConstantPixelSize
   float dynamicPixelsPerUnit = 1.0f;  // world canvases: texture pixels per unit for text
+  // Scale for the screen's safe area rather than the whole screen (camera canvases drawing to the
+  // screen): the reference rectangle then fits whole between the notch and the home bar.
+  bool fitSafeArea = false;
 
   // The factor for a screen of this size; a zero reference resolution is taken as 750 x 1334.
   float ScaleFor(int screenWidth, int screenHeight) const;
@@ -475,6 +478,20 @@ class ContentSizeFitter : public Component {
   bool fitVertical = true;
   void Apply();
   void Fields(FieldVisitor& v) override;
+};
+
+// Keeps its rectangle inside the screen's safe area (camera.h): anchored to its parent's whole
+// rectangle and inset, in the root canvas's units, by the larger of two opposite covered edges on
+// both sides, so its centre never moves (slide and scale animations keep their rest position). A
+// form's root carries one, so its corner buttons, header and panels stay clear of a notch; its
+// backdrop, outside it, still covers the whole screen.
+class SafeAreaFitter : public Component {
+  TIDY_COMPONENT("SafeAreaFitter")
+
+ public:
+  void Apply();
+  // The inset on each side, in screen points: the larger of left and right, of top and bottom.
+  static glm::vec2 Margins();
 };
 
 class LayoutRebuilder {

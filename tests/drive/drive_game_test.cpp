@@ -162,7 +162,7 @@ TEST(AutoplayBot, PlaysTheFirstHalfHourWithoutStallsOrErrors) {
       now += 0.1;
       if (session.bot()->activity().rfind("panel ", 0) == 0) panelsSeen.insert(session.bot()->activity().substr(6));
       if (frame % 10) continue;
-      const TownView town = watcher.Read(game.scene(), now);
+      const TownView town = watcher.Read(game.scene(), now, UiProbe::Collect(false));
       auto watch = [&](const void* who, glm::vec3 where, bool hasSomewhereToGo, const std::string& name) {
         auto [it, fresh] = still.try_emplace(who, where, now);
         if (fresh || glm::distance(it->second.first, where) > 0.1f || !hasSomewhereToGo) {

@@ -27,6 +27,11 @@ class BaseStrConfigurationTable : public BaseConfigurationTable<T> {
       engine::log::Error(std::string(this->FullTypeName()) + ":没有找到此值:" + std::string(key));
     return nullptr;
   }
+  // The row, or nullptr without a word: for a row that is optional.
+  const T* FindConfigInfo(std::string_view key) const {
+    auto it = table_strDict.find(std::string(key));
+    return it == table_strDict.end() ? nullptr : &this->tableList[it->second];
+  }
   const T* GetConfigInfoByKey(const char* key) const { return GetConfigInfoByKey(std::string_view(key)); }
   const T* GetConfigInfoByKey(const std::string& key) const { return GetConfigInfoByKey(std::string_view(key)); }
 };

@@ -2,10 +2,12 @@
 // The device settings: the sound, music and vibration switches (kept in the save), the haptic presets, and
 // the store's rate-the-app prompt. The sound player asks it before every sound, so it registers with
 // SoundManager the moment it exists; the boot creates it before anything can play.
+#include <array>
 #include <memory>
 
 #include "core/Singleton.h"
 #include "core/save/SaveBoolData.h"
+#include "core/save/SaveFloatData.h"
 #include "core/sound/ISoundSetting.h"
 #include "platform/haptics.h"
 
@@ -33,6 +35,17 @@ class SystemManager : public Singleton<SystemManager>, public ISoundSetting {
   void PlayButtonVibrate() { PlayVibrate(engine::HapticTypes::Selection); }
   void ShowLikeInfo();
 
+  // The render's pixel ratio cap, "renderScale" (0: the device's own choice, Screen::DefaultPixelRatioCap).
+  // The settings' button steps through kRenderScales; a saved value not among them is used as it is
+  // when it lies in their range, else the device's choice, with a warning.
+  static constexpr std::array<float, 7> kRenderScales{0.0f, 0.5f, 0.75f, 1.0f, 1.5f, 2.0f, 3.0f};
+  float RenderScale() const { return renderScale->Data(); }
+  void SetRenderScale(float cap);
+  // The next of kRenderScales after the current one (after the last: the device's choice).
+  float NextRenderScale() const;
+  // The cap in force: the chosen one, or the device's.
+  static float EffectiveCap(float chosen);
+
   bool IsSoundOn() const override { return Sound(); }
   bool IsMusicOn() const override { return Music(); }
 
@@ -43,4 +56,5 @@ class SystemManager : public Singleton<SystemManager>, public ISoundSetting {
   std::unique_ptr<SaveBoolData> isVibration;
   std::unique_ptr<SaveBoolData> isSound;
   std::unique_ptr<SaveBoolData> isMusic;  // "isMusic", default on
+  std::unique_ptr<SaveFloatData> renderScale;
 };

@@ -14,6 +14,12 @@ std::string_view LanguageConfig::Content(std::string_view key) const {
 
 std::string LanguageConfig::GetStringContent(std::string_view key, std::span<const std::string> args) const {
   std::vector<TextArg> list(args.begin(), args.end());
+  // A count of one reads its own row where the table has one: "Hire a worker", not "Hire 1 workers".
+  if (!args.empty() && args[0] == "1") {
+    const std::string one = std::string(key).append(kOneSuffix);
+    if (const LanguageConfigInfo* row = FindConfigInfo(one))
+      return TextFormat::Format(row->en, std::span<const TextArg>(list));
+  }
   return TextFormat::Format(GetStringContent(key), std::span<const TextArg>(list));
 }
 

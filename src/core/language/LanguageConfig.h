@@ -18,7 +18,9 @@ class LanguageConfig : public BaseStrConfigurationTable<LanguageConfigInfo> {
   std::string GetStringContent(std::string_view key) const { return std::string(Content(key)); }
   // The same, as the table keeps it (or `key` itself): for a caller that compares before it copies.
   std::string_view Content(std::string_view key) const;
-  // The text used as a composite format: args fill {0}, {1}, ...
+  // The text used as a composite format: args fill {0}, {1}, ...; when {0} is "1", the row
+  // key + kOneSuffix is used instead where there is one (a count's singular).
+  static constexpr std::string_view kOneSuffix = "_One";
   std::string GetStringContent(std::string_view key, std::span<const std::string> args) const;
   std::string GetStringContent(std::string_view key, std::initializer_list<std::string> args) const {
     return GetStringContent(key, std::span<const std::string>(args.begin(), args.size()));

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 
+#include "platform/compat.h"
 #include "platform/log.h"
 
 namespace {
@@ -358,8 +359,7 @@ bool TextFormat::ParseDouble(std::string_view text, double& out) {
   }
   if (!seenDigit) return false;
   double v = 0;
-  auto [p, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), v);
-  if (ec != std::errc() || p != clean.data() + clean.size()) return false;
+  if (!engine::compat::FromCharsDouble(clean.data(), clean.data() + clean.size(), v)) return false;
   out = v;
   return true;
 }

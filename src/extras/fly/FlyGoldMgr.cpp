@@ -18,7 +18,7 @@ void FlyGoldMgr::Init(IFlyInterface* fly, K537_Game::IProduceTimeInterface* prod
                       std::vector<FlyRewardType> types) {
   flyInterface = fly;
   produceTimeInterface = produce;
-  if (std::ranges::find(types, FlyRewardType::AddItem) != types.end() &&
+  if (std::find(types.begin(), types.end(), FlyRewardType::AddItem) != types.end() &&
       !dynamic_cast<ICompoundFlyInterface*>(fly)) {
     ErrLog("AddItem needs a world that can add item slots; it is left out of the draw");
     std::erase(types, FlyRewardType::AddItem);

@@ -16,6 +16,10 @@ OffLineManager::OffLineManager() {
   RegEvent(EventEnum::SwitchForeground, [this] {
     if (isInit) CheckOfflineInfo();
   });
+  // The absence counts from the moment the game went away, not from the last refresh before it.
+  RegEvent(EventEnum::SwitchBackground, [this] {
+    if (isInit) RefreshNowTime();
+  });
 }
 
 void OffLineManager::Init(IOfflineInterface* offlineInterface,

@@ -42,6 +42,7 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
 
  public:
   static constexpr float kLabelLift = 0.5f;      // the label floats this far above the box
+  static constexpr float kStackPieceHeight = 0.2f;  // a stacked piece's height above its slot, in the bag's units
   static constexpr float kProbeLift = 1.0f;      // the ground probe starts this far above the feet
   static constexpr float kProbeLength = 10.0f;
 
@@ -103,8 +104,13 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
     model->GetRubbish(rubbish->RubbishID());
     GameSound::PlayAt("Pop", this->node()->position(), isControl() ? 0.8f : 0.4f);
     RefreshCapacityInfo();
+    // The piece leaves the ground of the world it lies in, wherever the carrier stands (on a border,
+    // a mat, the next world's patch): a piece left on its world's list keeps the world from
+    // spawning one in its place, and enough of them leave the world bare for good.
+    LevelComponent* home = rubbish->node()->template GetComponentInParent<LevelComponent>();
+    if (!home) home = GetLevelComponent();
     rubbish->BeCollect(this);
-    if (LevelComponent* level = GetLevelComponent()) level->CollectRubbish(rubbish);
+    if (home) home->CollectRubbish(rubbish);
   }
 
   bool SetRubbishInBag(RubbishComponent* rubbish, glm::vec3& localPos) override {
@@ -164,7 +170,15 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
   void RefreshBagTextPosition() {
     if (!bagCapacity) return;
     engine::Node* self = this->node();
-    const float height = box ? box->size.get().y * self->lossyScale().y : 0.0f;
+    float height = box ? box->size.get().y * self->lossyScale().y : 0.0f;
+    // A tall stack on the back would cover the count: the label floats above the stack's top too.
+    if (beibao && !bagRubbishList.empty())
+      if (const BagPosConfig* slots = ConfigManager::GetConfig<BagPosConfig>();
+          slots && bagRubbishList.size() <= slots->localPosList.size()) {
+        const glm::vec3 top = beibao->TransformPoint(slots->localPosList[bagRubbishList.size() - 1] +
+                                                     glm::vec3(0, kStackPieceHeight, 0));
+        height = std::max(height, glm::dot(top - self->position(), self->up()));
+      }
     bagCapacity->SetPosition(self->position() + (height + kLabelLift) * self->up());
     if (engine::Camera* camera = engine::Camera::main())
       bagCapacity->SetRotation(engine::LookRotation(camera->node()->forward()));

@@ -11,6 +11,7 @@
 #include "gameplay/hero/WorkerPrefabConfig.h"
 #include "gameplay/house/OpenUIComponent.h"
 #include "gameplay/level/LevelComponent.h"
+#include "gameplay/unlock/UnlockComponent.h"
 #include "gameplay/trashcan/TrashCanComponent.h"
 #include "model/world/WorldManager.h"
 #include "platform/animation.h"
@@ -90,6 +91,8 @@ void HumanComponent::FollowWithCamera() {
   auto* follow = s->FindComponent<FollowComponent>(true);
   if (!follow) follow = s->CreateNode("Follow")->AddComponent<FollowComponent>();
   follow->followNode = node();
+  followed = engine::Weak<FollowComponent>(follow);
+  framedLevel = nullptr;
   if (auto* camera = s->FindComponent<CharacterCamera>(true)) {
     camera->followComponent = follow;
     camera->CheckPos();
@@ -217,6 +220,7 @@ void HumanComponent::Update() {
   speed = hero->MoveSpeed();
   RefreshItemTime();
   FadeLabelOverGoals();
+  FrameWorld();
   if (configInfo && configInfo->ItemID != hero->UsingItemID()) ReplaceBody(hero);
 }
 
@@ -235,6 +239,53 @@ bool HumanComponent::MatAhead() {
     if (std::abs(d.x) < kMatReachSide && d.z > -kMatReachBack && d.z < kMatReachAhead) return true;
   }
   return false;
+}
+
+void HumanComponent::FrameWorld() {
+  FollowComponent* follow = followed.Get();
+  if (!follow) return;
+  // Pads open and close, the can is swapped by its house: the list is made again now and then, and
+  // at once when the hero crosses into another world.
+  LevelComponent* level = GetLevelComponent();
+  if (!level) return;  // between two patches of ground: the last world stays framed
+  if (level == framedLevel && --frameRefresh > 0) return;
+  framedLevel = level;
+  frameRefresh = kFrameRefreshFrames;
+  framedNodes.clear();
+  framedOthers.clear();
+  if (TrashCanComponent* can = level->GetTrashCan()) framedOthers.push_back(can->cost ? can->cost : can->node());
+  // The next world's pad lies on this world's ground but under the next world's node: pads and mats
+  // are taken by where they stand.
+  const float middle = level->node()->position().x;
+  const auto inWorld = [middle](const engine::Node* n) { return std::abs(n->position().x - middle) <= kWorldHalfWidth; };
+  engine::Scene* scene = node()->scene();
+  if (scene) {
+    if (scene->structureVersion() != framedStructure) {
+      framedStructure = scene->structureVersion();
+      allLevels = scene->FindComponents<LevelComponent>(true);
+      allPads = scene->FindComponents<UnlockComponent>(true);
+      allMats = scene->FindComponents<OpenUIComponent>(true);
+    }
+    const auto open = [](const engine::Component* c) { return !c->IsDestroyPending() && c->node()->activeInHierarchy(); };
+    // The open worlds' lawns side by side: the ground the camera need not look past.
+    float minX = 1e30f, maxX = -1e30f;
+    for (LevelComponent* world : allLevels) {
+      if (!open(world)) continue;
+      if (engine::Node* lawn = world->node()->Find("Base/Lawn"); lawn && lawn->activeInHierarchy()) {
+        const float half = 0.5f * std::abs(lawn->lossyScale().x);
+        minX = std::min(minX, lawn->position().x - half);
+        maxX = std::max(maxX, lawn->position().x + half);
+      }
+    }
+    if (maxX > minX) follow->SetGround(minX, maxX);
+    for (UnlockComponent* pad : allPads) {
+      if (!open(pad)) continue;
+      if (engine::Node* cost = pad->node()->Find(UnlockComponent::kCostPath); cost && inWorld(cost)) framedNodes.push_back(cost);
+    }
+    for (OpenUIComponent* mat : allMats)
+      if (open(mat) && inWorld(mat->node())) framedOthers.push_back(mat->node());
+  }
+  follow->SetWorkNodes(framedNodes, framedOthers);
 }
 
 void HumanComponent::FadeLabelOverGoals() {

@@ -54,6 +54,7 @@ void TrashCanComponent::Update() {
   if (TrashCanHouse* house = Data()) RefreshCost(WholeGold(house->GetConvertGold()));
   FaceCamera();
   FlushText();
+  FadePriceWhilePaying();
   if (!isGet) return;
   float s = node()->localScale().x;
   float dt = engine::Time::deltaTime();
@@ -77,6 +78,19 @@ void TrashCanComponent::RefreshCost(double perPiece) {
   costText = MathSelf::BigNumber(perPiece).ToString();
   if (auto* label = cost ? cost->GetComponentInChildren<engine::Text>(true) : nullptr)
     label->SetText("<sprite name=\"Gold\">" + costText);
+}
+
+void TrashCanComponent::FadePriceWhilePaying() {
+  if (!cost) return;
+  // The rising sums say what the can pays; the price over it would only crowd them and the hero's
+  // own label into one knot, so it steps back while they rise.
+  auto* group = cost->GetComponent<engine::CanvasGroup>();
+  if (!group) group = cost->AddComponent<engine::CanvasGroup>();
+  const bool paying = engine::Time::time() - lastTextAt < kPriceQuietSeconds;
+  const float target = paying ? kPriceThinAlpha : 1.0f;
+  const float step = kPriceFadeRate * engine::Time::deltaTime();
+  const float a = group->alpha() < target ? std::min(target, group->alpha() + step) : std::max(target, group->alpha() - step);
+  if (a != group->alpha()) group->SetAlpha(a);
 }
 
 void TrashCanComponent::FaceCamera() {

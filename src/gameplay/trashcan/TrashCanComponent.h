@@ -26,6 +26,10 @@ class TrashCanComponent : public DataMonBehaviour<TrashCanHouse*>, public ITrash
   // Floating texts rise at least this far apart in time; what the can paid in between rises as one
   // sum, so texts never pile into an unreadable "+1+11".
   static constexpr float kTextGap = 0.3f;
+  // While texts rise (and this long after the last), the price over the can thins to this alpha.
+  static constexpr float kPriceQuietSeconds = 1.0f;
+  static constexpr float kPriceThinAlpha = 0.15f;
+  static constexpr float kPriceFadeRate = 4.0f;  // alpha a second
 
   // --- designer fields ---
   engine::Node* cost = nullptr;    // label showing the gold paid per piece
@@ -81,6 +85,7 @@ class TrashCanComponent : public DataMonBehaviour<TrashCanHouse*>, public ITrash
   void RefreshCost(double perPiece);
   // The cost label reads towards the screen, as the carriers' labels do.
   void FaceCamera();
+  void FadePriceWhilePaying();
 
   // The payments waiting for the next floating text, and when the last one rose.
   void QueueText(bool isShowGold, double paid);

@@ -60,7 +60,16 @@ double UnlockComponent::Remaining() const { return info->GetUnlockCost() - info-
 
 void UnlockComponent::Show(double shownCost, double remaining) {
   costText = MathSelf::BigNumber(shownCost).ToString();
-  if (auto* label = cost ? cost->GetComponent<engine::Text>() : nullptr) label->SetText(costText);
+  if (auto* label = cost ? cost->GetComponent<engine::Text>() : nullptr) {
+    label->SetText(costText);
+    // The label's box is only as wide as its figure (its text starts at its left edge): what the
+    // camera keeps clear of the HUD is the price the player reads, not empty room after it.
+    if (costText.size() != fittedLength)
+      if (auto* box = cost->GetComponent<engine::RectTransform>()) {
+        fittedLength = costText.size();
+        box->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, label->preferredWidth() + kCostSlack);
+      }
+  }
   double price = info->GetUnlockCost();
   // A free unlock has nothing left to pay: the bar is full rather than a division by zero.
   progressFill = price > 0 ? static_cast<float>((price - remaining) / price) : 1.0f;

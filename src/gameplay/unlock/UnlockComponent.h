@@ -45,6 +45,8 @@ class UnlockComponent : public BaseMonBehaviour {
   void Show(double shownCost, double remaining);
 
   std::string costText;
+  std::size_t fittedLength = 0;  // the figure's length the label's box was last fitted to
+  static constexpr float kCostSlack = 8.0f;  // canvas units after the figure, for the outline
   float progressFill = 0;
 };
 

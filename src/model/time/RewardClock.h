@@ -48,6 +48,13 @@ class RewardClock : public Singleton<RewardClock> {
   // True while the clock reads earlier than the latest moment seen (and has not yet been accepted).
   bool IsBehind() const;
 
+  // The app comes back from the background: its time away is no time the game ran, so the return is
+  // judged as a start is (then Observe, as the boot does).
+  void ReturnFromBackground() {
+    behindSinceRealtime = -1;
+    Observe();
+  }
+
   // True when today is a calendar day later than the stamp's and the clock is not behind. A stamp
   // ahead of now (a clock put right and accepted, or damage) is first set to now, with a log line.
   bool IsDailyResetDue(SaveLongData& stamp);

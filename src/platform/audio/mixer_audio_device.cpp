@@ -97,7 +97,8 @@ std::unique_ptr<AudioDevice> CreateMixerAudioDevice() {
   if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
     log::Error(std::string("CreateMixerAudioDevice: cannot open the sound card (") + Mix_GetError() +
                "), sounds stay silent");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The audio subsystem stays up until SDL_Quit: shutting it down here waits on the sound
+    // server's thread (about a tenth of a second) in the middle of start-up, for nothing.
     return nullptr;
   }
   Mix_AllocateChannels(kChannels);

@@ -18,41 +18,6 @@ std::vector<Camera*>& Enabled() {
 
 TIDY_REGISTER_COMPONENT(Camera)
 
-// --- Screen ---------------------------------------------------------------------------------
-
-void Screen::SetResolution(int w, int h, bool fullScreen) {
-  if (w < 1 || h < 1) {
-    log::Warning("Screen::SetResolution: refused " + std::to_string(w) + " x " + std::to_string(h) +
-                 "; both sides must be at least 1 pixel");
-    return;
-  }
-  requestedWidth_ = w;
-  width_ = w;
-  height_ = h;
-  fullScreen_ = fullScreen;
-}
-
-void Screen::SetWindowSize(int w, int h) {
-  if (w < 1 || h < 1) return;  // minimised windows report 0: keep the last real size
-  windowWidth_ = w;
-  windowHeight_ = h;
-  if (requestedWidth_ > 0 && requestedWidth_ < w) {
-    width_ = requestedWidth_;
-    height_ = std::max(1, static_cast<int>(static_cast<long long>(h) * requestedWidth_ / w));
-  } else {
-    width_ = w;
-    height_ = h;
-  }
-}
-
-void Screen::ResetForTests(int w, int h) {
-  requestedWidth_ = 0;
-  fullScreen_ = false;
-  neverSleep_ = false;
-  windowWidth_ = width_ = w;
-  windowHeight_ = height_ = h;
-}
-
 // --- Camera ---------------------------------------------------------------------------------
 
 Camera* Camera::main() {

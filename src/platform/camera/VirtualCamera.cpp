@@ -9,14 +9,14 @@ TIDY_REGISTER_COMPONENT(VirtualCamera)
 
 namespace {
 // The enabled ones, so each LateUpdate checks its rivals without walking the whole scene.
-std::vector<VirtualCamera*>& Enabled() {
+std::vector<VirtualCamera*>& EnabledVirtualCameras() {
   static std::vector<VirtualCamera*> cameras;
   return cameras;
 }
 }  // namespace
 
-void VirtualCamera::OnEnable() { Enabled().push_back(this); }
-void VirtualCamera::OnDisable() { std::erase(Enabled(), this); }
+void VirtualCamera::OnEnable() { EnabledVirtualCameras().push_back(this); }
+void VirtualCamera::OnDisable() { std::erase(EnabledVirtualCameras(), this); }
 
 Camera* VirtualCamera::OutputCamera() const {
   if (Camera* own = node()->GetComponent<Camera>()) return own;
@@ -31,7 +31,7 @@ void VirtualCamera::Apply(float dt) {
   Camera* cam = OutputCamera();
   // Of several virtual cameras on one output, only the highest priority drives it.
   if (cam && cam->node() != node()) {
-    for (auto* other : Enabled()) {
+    for (auto* other : EnabledVirtualCameras()) {
       if (other != this && other->priority > priority && other->OutputCamera() == cam)
         return;
     }

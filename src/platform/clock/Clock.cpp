@@ -12,6 +12,8 @@ double offsetSeconds = 0;
 // The local zone's offset from UTC and the wall-clock minute it was looked up for (per thread: the
 // log stamps its lines from any thread).
 thread_local std::optional<std::time_t> zoneMinute;
+// The real clock as the running frame began; only the frame thread ever sets it.
+thread_local std::optional<std::int64_t> frameTicks;
 thread_local long zoneOffsetSeconds = 0;
 
 // Days from 1970-01-01 to the given civil date (H. Hinnant's algorithm); exact for every year >= 1.
@@ -67,7 +69,14 @@ std::int64_t RealLocalTicks() {
 
 }  // namespace
 
-std::int64_t Clock::BaseTicks() { return fixedTicks ? *fixedTicks : RealLocalTicks(); }
+std::int64_t Clock::BaseTicks() {
+  if (fixedTicks) return *fixedTicks;
+  return frameTicks ? *frameTicks : RealLocalTicks();
+}
+
+void Clock::BeginFrame() { frameTicks = RealLocalTicks(); }
+
+void Clock::EndFrame() { frameTicks.reset(); }
 
 std::int64_t Clock::NowTicks() { return Clamp(BaseTicks() + std::llround(offsetSeconds * double(kTicksPerSecond))); }
 
@@ -88,6 +97,7 @@ void Clock::ResetForTests() {
   fixedTicks.reset();
   offsetSeconds = 0;
   zoneMinute.reset();
+  frameTicks.reset();
 }
 
 LocalDateTime Clock::ToLocalDateTime(std::int64_t ticks) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 
+#include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/loop.h"
 
@@ -77,6 +78,7 @@ void FrameLoop::Step(double realDelta) {
   Time::time_ += Time::deltaTime_;
   Time::realtime_ += realDelta;
   ++Time::frameCount_;
+  Clock::BeginFrame();
 
   RunPhase(Phase::Input);
   RunPhase(Phase::Physics);
@@ -93,6 +95,7 @@ void FrameLoop::Step(double realDelta) {
   RunPhase(Phase::Render);
   if (backend_) backend_->Render();
   hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }), hooks_.end());
+  Clock::EndFrame();
 }
 
 namespace {
@@ -109,23 +112,32 @@ void FrameLoop::InstallQuitSignals() {
 
 bool FrameLoop::QuitSignalled() { return quitSignal != 0; }
 
-std::uint64_t FrameLoop::Run(std::uint64_t maxFrames, double maxSeconds) {
+FrameLoop::RunProgress FrameLoop::BeginRun(std::uint64_t maxFrames, double maxSeconds) {
+  quit_ = false;
+  // Real seconds: a paused game still ends.
+  return RunProgress{maxFrames, maxSeconds, Time::unscaledTime(), 0};
+}
+
+bool FrameLoop::RunOneFrame(RunProgress& run) {
   if (!backend_) {
     log::Error("FrameLoop::Run: no backend; call Step() directly or give the loop a backend");
-    return 0;
+    return false;
   }
-  std::uint64_t frames = 0;
-  quit_ = false;
-  const double startTime = Time::unscaledTime();  // real seconds: a paused game still ends
-  while (!quit_ && !QuitSignalled()) {
-    if (maxFrames && frames >= maxFrames) break;
-    if (maxSeconds > 0 && Time::unscaledTime() - startTime >= maxSeconds - 1e-9) break;
-    double dt = backend_->NextFrameDelta();
-    if (!backend_->PumpEvents()) break;
-    Step(dt);
-    ++frames;
+  if (quit_ || QuitSignalled()) return false;
+  if (run.maxFrames && run.frames >= run.maxFrames) return false;
+  if (run.maxSeconds > 0 && Time::unscaledTime() - run.startTime >= run.maxSeconds - 1e-9) return false;
+  const double dt = backend_->NextFrameDelta();
+  if (!backend_->PumpEvents()) return false;
+  Step(dt);
+  ++run.frames;
+  return true;
+}
+
+std::uint64_t FrameLoop::Run(std::uint64_t maxFrames, double maxSeconds) {
+  RunProgress run = BeginRun(maxFrames, maxSeconds);
+  while (RunOneFrame(run)) {
   }
-  return frames;
+  return run.frames;
 }
 
 }  // namespace engine

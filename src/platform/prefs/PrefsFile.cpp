@@ -125,9 +125,9 @@ bool PrefsFile::RollBackHotJournal(const std::string& path) {
   return read.ok() && sqlite3_step(read.get()) == SQLITE_ROW;
 }
 
-void PrefsFile::QuickCheck(const SqliteConnection& db, Outcome& out, int* rcOut) {
+void PrefsFile::QuickCheck(const SqliteConnection& db, Outcome& out, int* rcOut, bool full) {
   // A damaged page anywhere (not only in the rows read later) would fail a later write; find it now.
-  SqliteStatement check(db.get(), "PRAGMA quick_check");
+  SqliteStatement check(db.get(), full ? "PRAGMA integrity_check" : "PRAGMA quick_check");
   const int rc = check.ok() ? sqlite3_step(check.get()) : check.rc();
   if (rcOut) *rcOut = rc;
   if (rc != SQLITE_ROW) {

@@ -57,14 +57,17 @@ class PrefsFile {
   // success, else what went wrong.
   std::string Write(bool clearFirst, const std::vector<Change>& changes, const std::vector<Aside>& asides = {});
 
- private:
-  // Each fills out.status and out.reason when the file is not usable.
+  // The checks a file goes through on open, for any connection (a save image in memory too). Each
+  // fills out.status and out.reason when the content is not usable. `full` checks every index as well.
   static Status Classify(int rc);
-  static void QuickCheck(const SqliteConnection& db, Outcome& out, int* rc = nullptr);
-  static bool RollBackHotJournal(const std::string& path);
+  static void QuickCheck(const SqliteConnection& db, Outcome& out, int* rc = nullptr, bool full = false);
   static void CheckSchema(const SqliteConnection& db, Outcome& out, bool& hasTable);
-  void Load(Outcome& out);
+  // Every row of the prefs table into out.entries, the ones that do not fit their kind into out.skipped.
   static void LoadFrom(const SqliteConnection& db, Outcome& out);
+
+ private:
+  static bool RollBackHotJournal(const std::string& path);
+  void Load(Outcome& out);
   // Reads the row's key, kind and value from columns first.. of a statement into out.
   static void ReadRow(sqlite3_stmt* st, int first, Outcome& out);
 

@@ -1,15 +1,19 @@
 #include "platform/prefs.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/log.h"
 #include "platform/prefs/PrefsFile.h"
+#include "platform/prefs/PrefsImage.h"
 #include "platform/prefs/PrefsValue.h"
 #include "platform/prefs/SaveFileBackup.h"
 #include "platform/prefs/SaveLock.h"
+#include "platform/prefs/SaveWritten.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -51,6 +55,7 @@ struct PrefsStore::Impl {
   std::string trouble;         // why nothing reaches the file, for the player; empty when all is well
   bool troubleUntold = false;
   bool inUse = false;
+  bool writingStopped = false;
   SaveLock lock;
   using Values = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
   Values values;
@@ -96,7 +101,7 @@ struct PrefsStore::Impl {
     file.Close();
     lock.Release();  // after SQLite let go of the file
     path.clear();
-    fileOpen = writable = failureLogged = clearPending = mayWriteLater = inUse = troubleUntold = false;
+    fileOpen = writable = failureLogged = clearPending = mayWriteLater = inUse = troubleUntold = writingStopped = false;
     failedCommits = commitsSinceReopen = 0;
     trouble.clear();
     values.clear();
@@ -331,8 +336,8 @@ void PrefsStore::DeleteAll() {
 void PrefsStore::Commit() {
   Impl& s = *impl_;
   if (s.dirty.empty() && !s.clearPending && s.asides.empty()) return;
-  if (s.inUse) {
-    s.MarkClean();  // another game owns the file: this one never writes
+  if (s.inUse || s.writingStopped) {
+    s.MarkClean();  // another game owns the file, or a new save replaced it: this one never writes
     return;
   }
   if (!s.fileOpen || !s.writable) {
@@ -374,8 +379,64 @@ void PrefsStore::Commit() {
   s.trouble.clear();
   s.troubleUntold = false;
   s.MarkClean();
+  SaveWritten(s.path);
 }
 
 const std::string& PrefsStore::Path() const { return impl_->path; }
+
+bool PrefsStore::Snapshot(std::vector<std::uint8_t>& out, std::string* error) const {
+  prefs_image::Entries entries;
+  entries.reserve(impl_->values.size());
+  for (const auto& [key, entry] : impl_->values) entries.emplace_back(key, entry.value);
+  // In key order: the same save gives the same bytes, whatever order the game set its values in.
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return prefs_image::Write(entries, out, error);
+}
+
+bool PrefsStore::Import(const std::vector<std::uint8_t>& bytes, std::string* error) {
+  Impl& s = *impl_;
+  auto refuse = [&](const std::string& why) {
+    log::Error("PrefsStore::Import: refused a save (" + why + "); the current save is kept as it is");
+    if (error) *error = why;
+    return false;
+  };
+  prefs_image::ReadResult read = prefs_image::Read(bytes);
+  if (!read.ok) return refuse(read.reason);
+  if (s.inUse || s.writingStopped) return refuse("this game does not write the save");
+  if (!s.fileOpen || !s.writable) return refuse("the save cannot be written right now");
+
+  // The save as it was, beside it, so a wrong file chosen costs nothing.
+  std::vector<std::uint8_t> before;
+  std::string why;
+  if (!Snapshot(before, &why)) return refuse("no copy of the current save could be made: " + why);
+  const std::string copyPath = SaveFileBackup::FreeName(s.path, "before-import");
+  {
+    std::ofstream copy(copyPath, std::ios::binary | std::ios::trunc);
+    copy.write(reinterpret_cast<const char*>(before.data()), std::streamsize(before.size()));
+    if (copyPath.empty() || !copy.flush())
+      return refuse("no copy of the current save could be kept beside it");
+  }
+
+  s.changes.clear();
+  for (const auto& [key, value] : read.entries) s.changes.push_back({&key, &value});
+  if (std::string failed = s.file.Write(true, s.changes, {}); !failed.empty()) {
+    s.changes.clear();
+    return refuse("the save cannot be written: " + failed);
+  }
+  s.changes.clear();
+  s.MarkClean();  // before the entries its list points at go
+  s.values.clear();
+  for (auto& [key, value] : read.entries) s.values.emplace(std::move(key), Entry{std::move(value)});
+  log::Warning("PrefsStore::Import: '" + s.path + "' now holds the imported save (" +
+               std::to_string(s.values.size()) + " entries); the one before is kept as '" + copyPath + "'");
+  return true;
+}
+
+void PrefsStore::StopWriting() {
+  impl_->writingStopped = true;
+  impl_->MarkClean();
+}
+
+bool PrefsStore::WritingStopped() const { return impl_->writingStopped; }
 
 }  // namespace engine

@@ -19,20 +19,26 @@ bool Taken(const std::string& name) {
 
 }  // namespace
 
-SaveFileBackup SaveFileBackup::MoveAside(const std::string& path) {
-  SaveFileBackup result;
+std::string SaveFileBackup::FreeName(const std::string& path, std::string_view label) {
   const LocalDateTime t = Clock::ToLocalDateTime(Clock::NowTicks());
   char stamp[32];
-  std::snprintf(stamp, sizeof stamp, ".corrupt-%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+  std::snprintf(stamp, sizeof stamp, "-%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
                 t.second);
-  const std::string base = path + stamp;
+  const std::string base = path + "." + std::string(label) + stamp;
   std::string target = base;
   for (int n = 2; Taken(target); ++n) {
-    if (n > 999) {
-      result.error = "no free backup name beside it";
-      return result;
-    }
+    if (n > 999) return {};
     target = base + "-" + std::to_string(n);
+  }
+  return target;
+}
+
+SaveFileBackup SaveFileBackup::MoveAside(const std::string& path) {
+  SaveFileBackup result;
+  const std::string target = FreeName(path, "corrupt");
+  if (target.empty()) {
+    result.error = "no free backup name beside it";
+    return result;
   }
 
   std::error_code ec;

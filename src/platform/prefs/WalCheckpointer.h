@@ -15,8 +15,11 @@ namespace engine {
 
 class WalCheckpointer {
  public:
-  // A copy is asked for once the log holds this many pages (SQLite's own default).
-  explicit WalCheckpointer(int pagesBeforeCopy = 1000) : pagesBeforeCopy_(pagesBeforeCopy) {}
+  // A copy is asked for once the log holds this many pages. The game commits most frames, a few
+  // pages each, while the save itself is a few dozen pages: a copy back writes those and flushes the
+  // log and the file to the disk, whatever the log's length, so copies are batched four times as far
+  // apart as SQLite's own default (1000 pages) would have them, for a log of up to about 16 MB.
+  explicit WalCheckpointer(int pagesBeforeCopy = 4000) : pagesBeforeCopy_(pagesBeforeCopy) {}
   ~WalCheckpointer() { Stop(); }
   WalCheckpointer(const WalCheckpointer&) = delete;
   WalCheckpointer& operator=(const WalCheckpointer&) = delete;

@@ -1,6 +1,6 @@
 #include "platform/render/GlRenderer.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <algorithm>
 #include <chrono>
@@ -144,12 +144,7 @@ ShaderProgram& GlRenderer::MeshProgram(int features) {
   for (const auto& [bit, name] : {std::pair{kShadows, "SHADOWS"}, std::pair{kProjector, "PROJECTOR"},
                                   std::pair{kFog, "FOG"}, std::pair{kReplacement, "REPLACEMENT"}})
     defines += std::string("#define ") + name + ((features & bit) ? " 1\n" : " 0\n");
-  // Defines go straight after the version line, which must come first.
-  auto withDefines = [&](std::string source) {
-    const auto eol = source.find('\n');
-    source.insert(eol == std::string::npos ? source.size() : eol + 1, defines);
-    return source;
-  };
+  auto withDefines = [&](const char* source) { return defines + source; };
   program.Build("mesh " + std::to_string(features), withDefines(shaders::kMeshVertex).c_str(),
                 withDefines(shaders::kMeshFragment).c_str());
   return program;
@@ -162,9 +157,9 @@ bool GlRenderer::Init(const GlRendererOptions& options, std::string* error) {
   passInstances_.reserve(4096);
   passDraws_.reserve(256);
   for (auto& level : scratch_) level.reserve(1024);
-  if (epoxy_gl_version() < 33) {
-    if (error) *error = "OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version() / 10) + "." +
-                        std::to_string(epoxy_gl_version() % 10);
+  if (GlVersion() < 33) {
+    if (error) *error = "OpenGL 3.3 is needed, the driver offers " + std::to_string(GlVersion() / 10) + "." +
+                        std::to_string(GlVersion() % 10);
     return false;
   }
   // The fullest variant proves the driver takes the source; the rest build when first needed.
@@ -214,7 +209,8 @@ bool GlRenderer::Init(const GlRendererOptions& options, std::string* error) {
   glGenFramebuffers(1, &shadowFbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
-  glDrawBuffer(GL_NONE);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
   glReadBuffer(GL_NONE);
   const bool shadowOk = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -1,5 +1,6 @@
 #pragma once
-// GLSL 3.30 sources of the renderer's programs.
+// GLSL sources of the renderer's programs, in the subset GLSL 3.30 and GLSL ES 3.00 share; the
+// version line comes first from ShaderProgram (render/gl.h).
 //
 // Colours are authored and blended as they look on screen (no linear-light conversion): designers
 // pick bright flat colours and expect to see them.
@@ -12,8 +13,7 @@ namespace engine::render::shaders {
 // Built in variants, each feature switched on by a define set to 1 or 0 (SHADOWS, PROJECTOR, FOG,
 // REPLACEMENT): a software rasteriser runs both sides of a branch for every pixel, so a feature a
 // camera does not use must be left out of its program, not skipped by a uniform.
-inline constexpr const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* kMeshVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColor;
@@ -55,8 +55,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
+inline constexpr const char* kMeshFragment = R"(in vec3 vNormal;
 in vec4 vColor;
 in vec4 vFlags;
 #if SHADOWS
@@ -134,21 +133,18 @@ void main() {
 )";
 
 // Depth only, from the light.
-inline constexpr const char* kShadowVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* kShadowVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 2) in mat4 aModel;
 uniform mat4 uLightViewProj;
 void main() { gl_Position = uLightViewProj * aModel * vec4(aPosition, 1.0); }
 )";
 
-inline constexpr const char* kShadowFragment = R"(#version 330 core
-void main() {}
+inline constexpr const char* kShadowFragment = R"(void main() {}
 )";
 
 // A full-screen triangle with a vertical gradient.
 // The gradient follows the view direction, so the horizon stays where the ground meets the sky.
-inline constexpr const char* kSkyVertex = R"(#version 330 core
-uniform mat4 uInverseViewProj;
+inline constexpr const char* kSkyVertex = R"(uniform mat4 uInverseViewProj;
 out vec3 vDirection;
 void main() {
   vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
@@ -159,8 +155,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec3 vDirection;
+inline constexpr const char* kSkyFragment = R"(in vec3 vDirection;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 out vec4 fragColor;
@@ -172,8 +167,7 @@ void main() {
 
 // Lines and particles: camera-facing geometry built on the CPU, coloured per vertex. Particles are
 // soft round sprites (uv set), lines are solid (uv.x < 0).
-inline constexpr const char* kSpriteVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* kSpriteVertex = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
 uniform mat4 uViewProj;
@@ -186,8 +180,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSpriteFragment = R"(#version 330 core
-in vec4 vColor;
+inline constexpr const char* kSpriteFragment = R"(in vec4 vColor;
 in vec2 vUv;
 out vec4 fragColor;
 void main() {

@@ -1,6 +1,6 @@
 #include "platform/render/StreamBuffer.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <algorithm>
 #include <cstring>
@@ -33,7 +33,9 @@ std::size_t StreamBuffer::Write(const void* data, std::size_t bytes, std::size_t
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
     offset = 0;
   }
-  if (bytes > 0) {
+  if (bytes > 0 && !kMapStreamWrites) {
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
+  } else if (bytes > 0) {
     // Nothing before `offset + bytes` that a draw reads is touched, so the driver need not wait.
     void* target = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
                                     GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);

@@ -3,7 +3,8 @@
 // write waits for an earlier draw's reads, and the driver makes no new storage per draw. Only when
 // the next data no longer fits behind what is written is the storage orphaned (given back to the
 // driver and taken anew), sized then for a few frames of writes so that this stays rare.
-// GL 3.3 core / GLES 3.0 calls only (ranges mapped unsynchronised, nothing mapped persistently). The
+// GL 3.3 core / GLES 3.0 calls only (on the desktop ranges mapped unsynchronised, nothing mapped
+// persistently; in the browser plain sub-data writes, see render/gl.h). The
 // GL context must be current for every call, the destructor included.
 #include <cstddef>
 

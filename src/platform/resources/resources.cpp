@@ -100,7 +100,7 @@ std::optional<std::string> Resources::FilePath(std::string_view resourcePath, st
     log::Error("Resources: refused resource path '" + std::string(resourcePath) + "' (must be relative to the asset folder)");
     return std::nullopt;
   }
-  for (auto& part : rel)
+  for (const auto& part : rel)
     if (part == "..") {
       log::Error("Resources: refused resource path '" + std::string(resourcePath) + "' (climbs out of the asset folder)");
       return std::nullopt;

@@ -19,6 +19,7 @@ std::uint64_t nextSerial = 1;
 void LayoutSubtree(Node* node) {
   if (!node->activeInHierarchy()) return;
   if (auto* fitter = node->GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->Apply();
+  if (auto* safe = node->GetComponent<SafeAreaFitter>(); safe && safe->enabled()) safe->Apply();
   if (auto* rect = node->GetComponent<RectTransform>()) rect->Sync();
   if (auto* group = node->GetComponent<VerticalLayoutGroup>(); group && group->enabled()) group->SetLayoutVertical();
   for (std::size_t i = 0; i < node->childCount(); ++i) LayoutSubtree(node->child(i));
@@ -31,6 +32,11 @@ float Canvas::scaleFactor() const {
   const CanvasScaler* scaler = node()->GetComponent<CanvasScaler>();
   if (!scaler || !scaler->enabled()) return 1.0f;
   const Camera* cam = EventCamera();
+  if (scaler->fitSafeArea && (!cam || !cam->targetTexture)) {
+    const glm::vec2 margins = SafeAreaFitter::Margins();
+    return scaler->ScaleFor(std::max(1, static_cast<int>(static_cast<float>(Screen::width()) - 2.0f * margins.x)),
+                            std::max(1, static_cast<int>(static_cast<float>(Screen::height()) - 2.0f * margins.y)));
+  }
   const int w = cam ? cam->pixelWidth() : Screen::width();
   const int h = cam ? cam->pixelHeight() : Screen::height();
   return scaler->ScaleFor(w, h);
@@ -136,6 +142,24 @@ void Canvas::Fields(FieldVisitor& v) {
   v.Field("worldCamera", worldCamera);
   v.Field("planeDistance", planeDistance);
   v.Field("sortingOrder", sortingOrder);
+}
+
+glm::vec2 SafeAreaFitter::Margins() {
+  const ScreenRect safe = Screen::safeArea();
+  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  return {std::max(safe.x, w - safe.x - safe.width), std::max(safe.y, h - safe.y - safe.height)};
+}
+
+void SafeAreaFitter::Apply() {
+  RectTransform* rect = node()->GetComponent<RectTransform>();
+  Node* parent = node()->parent();
+  Canvas* canvas = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+  if (!rect || !canvas) return;
+  const float s = std::max(1e-4f, canvas->scaleFactor());
+  const glm::vec2 size = -2.0f * Margins() / s;
+  if (rect->anchorMin != glm::vec2(0.0f)) rect->anchorMin = glm::vec2(0.0f);
+  if (rect->anchorMax != glm::vec2(1.0f)) rect->anchorMax = glm::vec2(1.0f);
+  if (rect->sizeDelta != size) rect->sizeDelta = size;
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {

@@ -1,11 +1,13 @@
 #include "ui/fly/FlyReward.h"
 
+#include <algorithm>
 #include <any>
 
 #include "extras/fly/FlyGoldMgr.h"
 #include "platform/loop.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "platform/ui.h"
 #include "ui/fly/UIFlyReward.h"
 #include "ui/form/UI.h"
 
@@ -27,12 +29,23 @@ void FlyReward::Awake() {
 }
 
 void FlyReward::InitPositions() {
-  if (positioned) return;
+  // The points are laid out in the screen the flyer crosses now: in the band under the header, near
+  // the sides, where it covers neither the hero in the middle nor the side buttons low down, and is
+  // out of the way of the pads and prices around the hero. A window of another shape lays them again.
+  glm::vec2 half(375, 667);
+  if (auto* parent = node()->parent() ? node()->parent()->GetComponent<engine::RectTransform>() : nullptr) {
+    const engine::Rect r = parent->rect();
+    if (r.width > 1 && r.height > 1) half = 0.5f * glm::vec2(r.width, r.height);
+  }
+  if (positioned && half == laidOutFor) return;
   positioned = true;
-  spawnPos = glm::vec3(475, 0, Z_POS) + offsetPos;
-  repePos = glm::vec3(200, 30, Z_POS) + offsetPos;
-  posList = {glm::vec3(200, 300, Z_POS) + offsetPos, glm::vec3(0, 0, Z_POS) + offsetPos,
-             glm::vec3(200, -300, Z_POS) + offsetPos};
+  laidOutFor = half;
+  const float x = std::max(kSideMin, half.x - kSideInset);
+  const float top = half.y - kTopInset;
+  spawnPos = glm::vec3(half.x + kOffEdge, top - kBandStep, Z_POS) + offsetPos;
+  repePos = glm::vec3(x, top - kBandStep, Z_POS) + offsetPos;
+  posList = {glm::vec3(x, top, Z_POS) + offsetPos, glm::vec3(x - kSideStep, top - kBandStep, Z_POS) + offsetPos,
+             glm::vec3(x, top - 2 * kBandStep, Z_POS) + offsetPos};
 }
 
 void FlyReward::RandomPos() {

@@ -1,7 +1,7 @@
 #pragma once
 // The flying reward on the HUD: when an offer starts it flies in from the right edge, wanders between
-// three points on alternating sides of the screen, and leaves again after REWARD_DISAPPEAR_TIME game
-// seconds unless the player taps it. A tap opens the offer's panel (UIFlyReward); the offer stays out
+// three points on alternating sides of the screen (in the band under the header, near the sides), and
+// leaves again after REWARD_DISAPPEAR_TIME game seconds unless the player taps it. A tap opens the offer's panel (UIFlyReward); the offer stays out
 // until that panel closes. Positions are local to the HUD form, whose origin is the screen's centre.
 #include <glm/glm.hpp>
 #include <string>
@@ -22,6 +22,14 @@ class FlyReward : public BaseMonBehaviour {
   static constexpr float REWARD_DISAPPEAR_TIME = 30;
   // The flight in from the edge and the flight out.
   static constexpr float MOVE_TIME = 2;
+  // Where the three points lie, in the parent's units: this far in from a side (at least kSideMin
+  // from the middle), the highest this far under the top, the others kBandStep lower each.
+  static constexpr float kSideInset = 150;
+  static constexpr float kSideMin = 160;
+  static constexpr float kSideStep = 60;
+  static constexpr float kTopInset = 230;
+  static constexpr float kBandStep = 100;
+  static constexpr float kOffEdge = 100;
 
   glm::vec3 spawnPos{0.0f};
   glm::vec3 repePos{0.0f};
@@ -59,6 +67,7 @@ class FlyReward : public BaseMonBehaviour {
   void Hide();
 
   bool positioned = false;
+  glm::vec2 laidOutFor{0.0f};  // the parent's half size the points were laid out for
   engine::Tween move;
   engine::Tween wander;
   engine::Tween wait;

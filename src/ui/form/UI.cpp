@@ -66,6 +66,8 @@ UICanvas* UI::CreateCanvas(UILayer layer, const std::string& name) {
   // Width on tall screens, height on wide ones: every form, laid out for the portrait reference,
   // fits the window whole, and the HUD's corner anchors spread out over the extra room.
   scaler->screenMatchMode = engine::ScreenMatchMode::Expand;
+  // ... and between a phone's notch and its home bar, where the form's root is kept (CreateForm).
+  scaler->fitSafeArea = true;
   scaler->referenceResolution = canvasScaler == glm::vec2(0.0f) ? glm::vec2(UIWIDTH, UIHEIGHT) : canvasScaler;
   auto* uiCanvas = n->AddComponent<UICanvas>();
   uiCanvas->canvas = canvas;
@@ -119,6 +121,7 @@ UICanvas* UI::CreateForm(const FormType& type) {
     WarnLog("预制件没有绑定组件：" + type.name + " 自动添加组件");
     form = type.add(*clone);
   }
+  clone->GetOrAddComponent<engine::SafeAreaFitter>();
   if (form->isShowBg) {
     engine::Node* bg = CreateBg(uiCanvas->node());
     bg->SetAsFirstSibling();

@@ -11,6 +11,11 @@
 #include "ui/form/UI.h"
 #include "ui/form/UICanvas.h"
 #include "ui/house/PanelWidgets.h"
+#include "ui/hud/UnlockCheer.h"
+#include "model/house/BaseHouse.h"
+#include "model/world/WorldInfo.h"
+#include "platform/camera.h"
+#include "presentation/camera/FollowComponent.h"
 
 TIDY_REGISTER_COMPONENT(UIMain)
 TIDY_REGISTER_FORM(UIMain)
@@ -36,6 +41,12 @@ void UIMain::Awake() {
     firstSaleDone->SetValue(true);
   RegEvent(EventEnum::GetGold, [this](double amount) {
     if (amount > 0 && firstSaleDone && !firstSaleDone->Data()) firstSaleDone->SetValue(true);
+  });
+  RegEvent(EventEnum::UnlockWorld, [](K537_Game::WorldInfo* world) {
+    if (world) UnlockCheer::Cheer(UnlockCheer::TextFor(*world));
+  });
+  RegEvent(EventEnum::UnlockHouse, [](K537_Game::BaseHouse* house) {
+    if (house) UnlockCheer::Cheer(UnlockCheer::TextFor(*house));
   });
   RegEvent(EventEnum::FlyReward, [this] {
     if (!flyReward) return;
@@ -75,6 +86,38 @@ void UIMain::OnUpdate() {
   // A panel that opens under a drag (the hero walked onto a house mat) takes the hero's steering.
   if (steering && TownBlocked()) OnTouchEnd(glm::vec3(0.0f));
   RefreshHint();
+  TellCameraTheColumns();
+}
+
+void UIMain::TellCameraTheColumns() {
+  // Measured again for a few frames after the window changes shape: the layout follows a frame late.
+  const glm::ivec2 screen(engine::Screen::width(), engine::Screen::height());
+  if (screen != measuredScreen) measuredScreen = screen, columnFrames = kColumnFrames;
+  if (columnFrames == 0) return;
+  --columnFrames;
+  if (!follow.Get())
+    if (engine::Scene* scene = node()->scene()) follow = engine::Weak<FollowComponent>(scene->FindComponent<FollowComponent>(true));
+  FollowComponent* target = follow.Get();
+  if (!target) {
+    columnFrames = kColumnFrames;  // the hero is not in the town yet
+    return;
+  }
+  float left = 0, right = 0, top = 0;
+  for (const char* name : {"btnTask", "btnAchievement", "btnSetting", "btnSpin", "btnShop"}) {
+    engine::Node* button = node()->Find(name);
+    auto* rect = button && button->activeInHierarchy() ? button->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) continue;
+    const engine::Rect r = engine::RectTransformUtility::ScreenRect(rect);
+    // A button in the left half makes the left column, one in the right half the right column; the
+    // margin beside it is the button's own edge margin again.
+    const float margin = std::min(r.xMin(), static_cast<float>(screen.x) - r.xMax());
+    top = std::max(top, r.yMax() + margin);
+    if (r.xMin() + r.xMax() < static_cast<float>(screen.x))
+      left = std::max(left, r.xMax() + margin);
+    else
+      right = std::max(right, static_cast<float>(screen.x) - r.xMin() + margin);
+  }
+  target->SetScreenColumns(left, right, top);
 }
 
 bool UIMain::TownBlocked() {
@@ -101,8 +144,23 @@ void UIMain::OnTouchStart(const glm::vec3& p) {
   steering = true;
   control->node()->SetActive(true);
   glm::vec2 local(0.0f);
-  if (ToLocal(rectTransform, p, local)) control->node()->SetLocalPosition({local, 0.0f});
-  if (ToLocal(control, p, local)) MoveNode->node()->SetLocalPosition({local, 0.0f});
+  if (ToLocal(rectTransform, p, local)) {
+    // The whole joystick stays on the form, which keeps to the screen's safe area: a drag begun on a
+    // phone's home bar shows it just above.
+    if (rectTransform) {
+      const engine::Rect area = rectTransform->rect();
+      const glm::vec2 half = control->rect().size() * 0.5f;
+      if (area.width > 2 * half.x) local.x = std::clamp(local.x, area.xMin() + half.x, area.xMax() - half.x);
+      if (area.height > 2 * half.y) local.y = std::clamp(local.y, area.yMin() + half.y, area.yMax() - half.y);
+    }
+    control->node()->SetLocalPosition({local, 0.0f});
+  }
+  if (ToLocal(control, p, local)) {
+    const float reach = (control->width() - MoveNode->width()) / 2;
+    const float length = glm::length(local);
+    if (length > reach && length > kDeadZone) local *= reach / length;
+    MoveNode->node()->SetLocalPosition({local, 0.0f});
+  }
 }
 
 void UIMain::OnTouchMove(const glm::vec3& p) {

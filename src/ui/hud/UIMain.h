@@ -15,6 +15,7 @@
 #include "ui/form/BaseUI.h"
 
 class FlyReward;
+class FollowComponent;
 
 class UIMain : public BaseUI {
   TIDY_COMPONENT("UIMain")
@@ -51,6 +52,12 @@ class UIMain : public BaseUI {
 
  private:
   void RefreshHint();
+  // The camera frames the hero's world between the screen columns the side buttons cover.
+  void TellCameraTheColumns();
+  static constexpr int kColumnFrames = 3;
+  engine::Weak<FollowComponent> follow;
+  glm::ivec2 measuredScreen{0, 0};
+  int columnFrames = 0;
   std::unique_ptr<SaveBoolData> firstSaleDone;
   std::string_view shownHint;
 

@@ -1,6 +1,9 @@
 #include "ui/setting/UISetting.h"
 
 #include "core/device/SystemManager.h"
+#include "core/save/SaveTransferManager.h"
+#include "core/text/TextFormat.h"
+#include "platform/save_transfer.h"
 #include "platform/resources.h"
 #include "ui/form/FormRegistry.h"
 #include "ui/house/PanelWidgets.h"
@@ -11,7 +14,15 @@ TIDY_REGISTER_FORM(UISetting)
 namespace {
 const glm::vec4 kOnColour{0.3f, 0.76f, 0.35f, 1.0f};
 const glm::vec4 kOffColour{0.62f, 0.62f, 0.64f, 1.0f};
+// The panel's height in canvas units, and the room the storage line takes below the rows.
+constexpr float kPanelHeight = 880.0f;
+constexpr float kStorageLineHeight = 80.0f;
 }  // namespace
+
+std::string UISetting::RenderScaleText(float cap) {
+  if (cap <= 0) return PanelWidgets::Localised("Setting_Auto");
+  return TextFormat::Format("{0}x", cap);
+}
 
 void UISetting::OnShow(const std::vector<std::any>&) { Refresh(); }
 
@@ -27,6 +38,12 @@ void UISetting::Refresh() {
   ShowSwitch(btnSound, settings.Sound());
   ShowSwitch(btnMusic, settings.Music());
   ShowSwitch(btnVibration, settings.Vibration());
+  if (btnRenderScale)
+    if (engine::Node* state = btnRenderScale->node()->Find("lb_state"))
+      PanelWidgets::SetText(state->GetComponent<engine::Text>(), RenderScaleText(settings.RenderScale()));
+  const bool persistent = engine::SaveTransfer::StorageIsPersistent();
+  if (lbStorage) lbStorage->node()->SetActive(!persistent);
+  if (panel) panel->sizeDelta.y = kPanelHeight + (persistent ? 0.0f : kStorageLineHeight);
 }
 
 void UISetting::OnClick(std::string name) {
@@ -39,6 +56,12 @@ void UISetting::OnClick(std::string name) {
     settings.SetVibration();
     // Turned on, it answers at once, as the sound switch does with its click.
     settings.PlayButtonVibrate();
+  } else if (name == "btnRenderScale") {
+    settings.SetRenderScale(settings.NextRenderScale());
+  } else if (name == "btnExport") {
+    SaveTransferManager::Instance().ExportSave();
+  } else if (name == "btnImport") {
+    SaveTransferManager::Instance().ChooseImport();
   } else {
     BaseUI::OnClick(std::move(name));
     return;
@@ -51,4 +74,9 @@ void UISetting::Fields(engine::FieldVisitor& v) {
   v.Field("btnSound", btnSound);
   v.Field("btnMusic", btnMusic);
   v.Field("btnVibration", btnVibration);
+  v.Field("btnRenderScale", btnRenderScale);
+  v.Field("btnExport", btnExport);
+  v.Field("btnImport", btnImport);
+  v.Field("lbStorage", lbStorage);
+  v.Field("panel", panel);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The settings panel: the sound, music and vibration switches of the device settings, each a button
-// that reads On or Off. Switching is saved at once ("isSound", "isMusic", "isVibration").
+// that reads On or Off; the render's sharpness (its pixel ratio cap: Auto, 0.5x ... 3x); the save's
+// Export and Import; and, where the device may drop the save to free space, a line that says so.
+// Switching is saved at once ("isSound", "isMusic", "isVibration", "renderScale").
 //
 // The language stays English: the Chinese column of the text table is filled, but the font the game
 // draws with has no Chinese glyphs and many labels carry fixed English texts, so it is not offered.
@@ -19,6 +21,14 @@ class UISetting : public BaseUI {
   engine::Button* btnSound = nullptr;
   engine::Button* btnMusic = nullptr;
   engine::Button* btnVibration = nullptr;
+  engine::Button* btnRenderScale = nullptr;
+  engine::Button* btnExport = nullptr;
+  engine::Button* btnImport = nullptr;
+  engine::Text* lbStorage = nullptr;
+  engine::RectTransform* panel = nullptr;
+
+  // "Auto" (localised) for the device's choice, else "2x", "0.75x".
+  static std::string RenderScaleText(float cap);
 
   void OnShow(const std::vector<std::any>& args) override;
   void OnClick(std::string name) override;

@@ -47,6 +47,16 @@ void UISpin::Fields(engine::FieldVisitor& v) {
   v.Field("initAngle", initAngle);
 }
 
+void UISpin::LateUpdate() {
+  if (!actionTarget || !actionTarget->parent()) return;
+  // A figure turned with its segment reads upside down at the bottom of the wheel: each one keeps the
+  // rotation of the wheel's frame instead, about its own middle on the segment's axis.
+  const glm::quat upright = actionTarget->parent()->rotation();
+  for (std::size_t i = 0; i < actionTarget->childCount(); ++i)
+    if (engine::Text* label = actionTarget->child(i)->GetComponentInChildren<engine::Text>(true))
+      if (label->node()->rotation() != upright) label->node()->SetRotation(upright);
+}
+
 void UISpin::SetButtonsInteractable() {
   if (btnHire) btnHire->interactable = SpinManager::Instance().AdPlayCountData() > 0;
   if (btnFree) btnFree->interactable = true;

@@ -42,6 +42,9 @@ class UISpin : public BaseUI {
   void OnClick(std::string name) override;
   void Awake() override;
   void Fields(engine::FieldVisitor& v) override;
+  // The segments' figures stay upright on the screen however the wheel stands or turns (after the
+  // frame's tweens have turned it).
+  void LateUpdate() override;
 
   void RefreshButton();
   void RefreshCount();

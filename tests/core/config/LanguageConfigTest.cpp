@@ -15,13 +15,19 @@ TEST(LanguageConfigTest, TextsByKeyWithArgumentsAndTheKeyAsFallback) {
   folder.Write("Config/LanguageConfig.json", R"({"class": "LanguageConfig", "tableList": [
       {"key": "SpinADCount", "zh": "剩余次数:{0}", "en": "Free spins left: {0}/{1}"},
       {"key": "SpinADCount", "zh": "重复", "en": "duplicate"},
-      {"key": "BuyFail", "zh": "购买失败", "en": "Purchase failed"}]})");
+      {"key": "BuyFail", "zh": "购买失败", "en": "Purchase failed"},
+      {"key": "Hire", "zh": "雇佣{0}名工人", "en": "Hire {0} workers in area {1}"},
+      {"key": "Hire_One", "zh": "雇佣1名工人", "en": "Hire a worker in area {1}"}]})");
   ConfigManager::Instance().LoadConfig();
   const LanguageConfig* texts = ConfigManager::GetConfig<LanguageConfig>();
   ASSERT_NE(texts, nullptr);
 
   EXPECT_EQ(texts->GetStringContent("BuyFail"), "Purchase failed");
   EXPECT_EQ(texts->GetStringContent("SpinADCount", {"7", "10"}), "Free spins left: 7/10");
+  // A count of one reads the singular row where there is one, and the plain row elsewhere.
+  EXPECT_EQ(texts->GetStringContent("Hire", {"1", "2"}), "Hire a worker in area 2");
+  EXPECT_EQ(texts->GetStringContent("Hire", {"3", "2"}), "Hire 3 workers in area 2");
+  EXPECT_EQ(texts->GetStringContent("SpinADCount", {"1", "10"}), "Free spins left: 1/10");
 
   LogCapture logs;
   EXPECT_EQ(texts->GetStringContent("Message_Missing"), "Message_Missing");

@@ -169,6 +169,12 @@ TEST_F(CarrierTest, TheLabelFloatsAboveTheBoxAndGoesAwayWithThePooledCarrier) {
   carrier->node()->SetPosition({2, 0, 1});
   Frames(1);
   EXPECT_TRUE(engine::Approximately(carrier->bagCapacity->position(), glm::vec3(2, 1.6f + TestCarrier::kLabelLift, 1)));
+  // A stack taller than the carrier lifts the label over its top piece, where the count stays readable.
+  for (RubbishComponent* piece : Spawn(20)) carrier->GetRubbish(piece);
+  Frames(240);
+  ASSERT_EQ(carrier->StackCount(), 20u);
+  const float top = carrier->bagRubbishList.back()->node()->position().y;
+  EXPECT_GT(carrier->bagCapacity->position().y, top + TestCarrier::kLabelLift);
   carrier->node()->SetActive(false);
   EXPECT_FALSE(carrier->bagCapacity->activeSelf());
   carrier->node()->SetActive(true);

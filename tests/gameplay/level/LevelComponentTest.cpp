@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "gameplay/GameplayFixture.h"
+#include "gameplay/TestCarrier.h"
 #include "gameplay/level/LevelComponent.h"
 #include "gameplay/level/WalkGroundComponent.h"
 #include "gameplay/rubbish/RubbishComponent.h"
@@ -79,6 +80,23 @@ TEST_F(LevelComponentTest, AnOpenWorldHoldsAHundredPiecesAndReplacesACollectedOn
   Frames(1);
   EXPECT_EQ(level->rubbishComponentList.size(), 100u);
   Frames(3);
+  EXPECT_EQ(level->rubbishComponentList.size(), 100u);
+}
+
+// A carrier standing off its world's ground (a border, a mat, the next world) still takes the piece
+// off the list of the world it lay in; a piece left there would keep that world from spawning one
+// in its place, and enough of them would leave it bare for good.
+TEST_F(LevelComponentTest, APieceTakenFromOffTheGroundLeavesItsOwnWorldsList) {
+  LevelComponent* level = MakeLevel(1);
+  Frames(1);
+  ASSERT_EQ(level->rubbishComponentList.size(), 100u);
+  TestCarrier* carrier = TestCarrier::Make(scene, {50, 0, 50}, WorldManager::Instance().ClientCharacter());
+  ASSERT_EQ(carrier->GetLevelComponent(), nullptr);  // no patch under it
+  RubbishComponent* piece = level->rubbishComponentList[7];
+  carrier->GetRubbish(piece);
+  ASSERT_EQ(carrier->Data()->BagRubbishCount(), 1);
+  EXPECT_EQ(std::count(level->rubbishComponentList.begin(), level->rubbishComponentList.end(), piece), 0);
+  Frames(1);
   EXPECT_EQ(level->rubbishComponentList.size(), 100u);
 }
 

@@ -103,6 +103,13 @@ TEST_F(TrashCanTest, PaysThePieceAtOnceAndShowsItsTextAndPulseOnlyAfterTheDelay)
     EXPECT_FLOAT_EQ(can->node()->localScale().x, 1.0f);
     EXPECT_FALSE(can->isGet);
     EXPECT_TRUE(can->isExpand);
+    // The price over the can steps back while the sum rises, and comes back once it has.
+    Frames(12);
+    auto* price = can->cost->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(price, nullptr);
+    EXPECT_LT(price->alpha(), 0.5f);
+    Frames(90);
+    EXPECT_FLOAT_EQ(price->alpha(), 1.0f);
     table->RecycleNode(can);
   }
 }

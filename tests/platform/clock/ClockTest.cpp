@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/clock.h"
 
@@ -71,6 +72,28 @@ TEST_F(ClockTest, FixedTimeAndOffsetMoveNow) {
   Clock::SetFixedTicks(std::nullopt);
   Clock::SetOffsetSeconds(0);
   EXPECT_GT(Clock::NowTicks(), Clock::FromLocalDateTime({2020, 1, 1, 0, 0, 0}));
+}
+
+// Everything that asks the time in one frame gets the same moment; a fixed time and the offset still
+// apply, and outside a frame (and on another thread) the clock is read afresh.
+TEST_F(ClockTest, AFrameReadsTheRealClockOnce) {
+  Clock::BeginFrame();
+  const std::int64_t first = Clock::NowTicks();
+  std::int64_t other = 0;
+  std::thread([&] { other = Clock::NowTicks(); }).join();
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(Clock::NowTicks(), first);
+  EXPECT_GT(other, first);  // read after the frame's moment, by a thread that has no frame
+  Clock::SetOffsetSeconds(1);
+  EXPECT_EQ(Clock::NowTicks(), first + Clock::kTicksPerSecond);
+  Clock::SetOffsetSeconds(0);
+  const std::int64_t pinned = Clock::FromLocalDateTime({2024, 5, 6, 7, 8, 9});
+  Clock::SetFixedTicks(pinned);
+  EXPECT_EQ(Clock::NowTicks(), pinned);
+  Clock::SetFixedTicks(std::nullopt);
+  Clock::EndFrame();
+  std::int64_t later = Clock::NowTicks();
+  for (int i = 0; i < 100000 && later == first; ++i) later = Clock::NowTicks();
+  EXPECT_GT(later, first);
 }
 
 // An offset beyond the tick range once overflowed the tick count and wrapped to year 1.

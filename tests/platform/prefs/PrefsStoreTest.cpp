@@ -580,6 +580,114 @@ TEST_F(PrefsStoreTest, AStoreThatCannotWriteSaysSoOnceAndWritesAsSoonAsItCan) {
   EXPECT_EQ(other.One("SELECT value FROM prefs WHERE key = 'gold'"), "1299");
 }
 
+
+std::vector<std::uint8_t> AsBytes(const std::string& s) { return {s.begin(), s.end()}; }
+std::string AsString(const std::vector<std::uint8_t>& b) { return {b.begin(), b.end()}; }
+
+TEST_F(PrefsStoreTest, ASnapshotIsAWholeSaveFileThatImportsIntoAnotherStore) {
+  ASSERT_TRUE(store_.Open(path_.string()));
+  store_.SetInt("gold", 1200);
+  store_.SetString("HireCharacterInfo_1_2_level", "7");
+  store_.Commit();
+  store_.SetFloat("zoom", 0.25f);  // pending: the snapshot is what the game sees, not only what was written
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  ASSERT_TRUE(store_.Snapshot(bytes, &error)) << error;
+  ASSERT_GT(bytes.size(), 100u);
+  EXPECT_EQ(bytes[18], 1);  // no write-ahead log expected beside it
+  EXPECT_EQ(bytes[19], 1);
+
+  // Any SQLite tool reads it as a save.
+  const fs::path exported = dir_ / "exported.sqlite3";
+  WriteBytes(exported, AsString(bytes));
+  {
+    Reader file(exported);
+    EXPECT_EQ(file.One("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(file.Column("SELECT key || '=' || kind || ':' || value FROM prefs ORDER BY key"),
+              (std::vector<std::string>{"HireCharacterInfo_1_2_level=2:7", "gold=0:1200", "zoom=1:0.25"}));
+  }
+
+  PrefsStore other;
+  const fs::path otherPath = dir_ / "other" / "prefs.sqlite3";
+  ASSERT_TRUE(other.Open(otherPath.string()));
+  other.SetInt("gold", 5);
+  other.SetInt("isSound", 0);
+  other.Commit();
+  LogCapture logs;
+  ASSERT_TRUE(other.Import(bytes, &error)) << error;
+  EXPECT_EQ(other.GetInt("gold"), 1200);
+  EXPECT_EQ(other.GetFloat("zoom"), 0.25f);
+  EXPECT_FALSE(other.HasKey("isSound"));  // replaced whole, not merged
+  EXPECT_EQ(Reader(otherPath).Column("SELECT key FROM prefs ORDER BY key"),
+            (std::vector<std::string>{"HireCharacterInfo_1_2_level", "gold", "zoom"}));
+  // The save it replaced is kept beside it.
+  std::vector<fs::path> copies;
+  for (const auto& e : fs::directory_iterator(otherPath.parent_path()))
+    if (e.path().filename().string().starts_with("prefs.sqlite3.before-import-")) copies.push_back(e.path());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(Reader(copies[0]).Column("SELECT key || '=' || value FROM prefs ORDER BY key"),
+            (std::vector<std::string>{"gold=5", "isSound=0"}));
+
+  // The game restarts on the new save: what the old game still flushes never reaches the file.
+  other.StopWriting();
+  other.SetInt("gold", 3);
+  other.Close();
+  EXPECT_EQ(Reader(otherPath).One("SELECT value FROM prefs WHERE key='gold'"), "1200");
+}
+
+TEST_F(PrefsStoreTest, ABadFileIsRefusedWithAReasonAndTheSaveStaysAsItWas) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* reason;  // part of what the player is told
+  };
+  const Case cases[] = {
+      {"empty", [](const fs::path& p) { WriteBytes(p, ""); }, "empty"},
+      {"text", [](const fs::path& p) { WriteBytes(p, std::string(3000, 'x')); }, "not a save file"},
+      {"cut short", [](const fs::path& p) {
+         MakeDatabase(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+                         "INSERT INTO prefs VALUES('gold', 0, 7)");
+         WriteBytes(p, ReadBytes(p).substr(0, 1500));
+       }, "damaged"},
+      {"its key index damaged", [](const fs::path& p) { MakeDamagedSave(p, 3); }, "damaged"},
+      {"a page of rows damaged", [](const fs::path& p) { MakeDamagedSave(p, 5); }, "damaged"},
+      {"other tables", [](const fs::path& p) { MakeDatabase(p, "CREATE TABLE scores(n); INSERT INTO scores VALUES(1)"); },
+       "not a save of this game"},
+      {"other prefs columns",
+       [](const fs::path& p) { MakeDatabase(p, "CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('gold', 5)"); },
+       "not a save of this game"},
+      {"a row that does not fit its kind", [](const fs::path& p) {
+         MakeDatabase(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+                         "INSERT INTO prefs VALUES('gold', 0, 7); INSERT INTO prefs VALUES('isSound', 0, 'loud')");
+       }, "'isSound'"},
+      {"no entries", [](const fs::path& p) {
+         MakeDatabase(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+       }, "no progress"},
+  };
+  ASSERT_TRUE(store_.Open(path_.string()));
+  store_.SetInt("gold", 99);
+  store_.Commit();
+  const fs::path bad = dir_ / "chosen.sqlite3";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(bad);
+    c.make(bad);
+    LogCapture logs;
+    std::string error;
+    EXPECT_FALSE(store_.Import(AsBytes(ReadBytes(bad)), &error));
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_TRUE(logs.Contains(Level::Error, "PrefsStore::Import: refused"));
+    EXPECT_EQ(store_.GetInt("gold"), 99);
+    store_.SetInt("gold", 100);  // and the save goes on being written
+    store_.Commit();
+    EXPECT_EQ(Reader(path_).One("SELECT value FROM prefs WHERE key='gold'"), "100");
+    store_.SetInt("gold", 99);
+    store_.Commit();
+  }
+  for (const auto& e : fs::directory_iterator(dir_))
+    EXPECT_FALSE(e.path().filename().string().find("before-import") != std::string::npos) << e.path();
+}
+
 TEST(PrefsStorePathTest, DefaultPathFollowsTheDataHome) {
   const char* oldXdg = std::getenv("XDG_DATA_HOME");
   const char* oldHome = std::getenv("HOME");

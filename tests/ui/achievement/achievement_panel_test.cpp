@@ -97,4 +97,28 @@ TEST_F(AchievementPanel, ShownWithoutAnythingTheNoticeSaysSoAndTheListKeepsItsRo
   EXPECT_EQ(Forms().GetForm<UIAchievementComponent>(false)->lb_reward->text(), "");
 }
 
+
+// The rows the badge counts come first, whatever their place in the table; collected ones go last.
+TEST_F(AchievementPanel, ReachedRowsComeFirstAndCollectedOnesLast) {
+  const auto& all = AchievementManager::Instance().ShownAchievements();
+  ASSERT_GE(all.size(), 4u);
+  AchievementInfo* reached = nullptr;
+  // Opening a house reaches the area's "Open a house" row, which lies past the table's first rows.
+  World(1).GetEmployHouse().StartUnlock();
+  Settle();
+  for (AchievementInfo* a : all)
+    if (a != all.front() && a->CheckCanReward()) reached = a;
+  ASSERT_NE(reached, nullptr) << "no achievement reached by opening a house";
+  OpenFromHud();
+  ASSERT_TRUE(Showing<UIAchievement>());
+  const auto& shown = Panel()->Shown();
+  ASSERT_EQ(shown.size(), all.size());
+  EXPECT_TRUE(shown.front()->CheckCanReward());
+  bool seenUnreached = false;
+  for (const AchievementInfo* a : shown) {
+    if (!a->CheckCanReward()) seenUnreached = true;
+    else EXPECT_FALSE(seenUnreached) << "a reached row after one still to do";
+  }
+}
+
 }  // namespace

@@ -250,4 +250,38 @@ TEST_F(FlyRewardTest, TheSceneMarkerRidesWithTheFlyerAndGoesWhenItGoes) {
   }
 }
 
+
+// While it is out the flyer keeps off the hero in the screen's middle and off the side buttons, at a
+// tall and a wide window alike.
+TEST_F(FlyRewardTest, TheFlyerKeepsOffTheHeroAndTheSideButtons) {
+  const auto rectOf = [](engine::Node* n) {
+    return engine::RectTransformUtility::ScreenRect(n->GetComponent<engine::RectTransform>());
+  };
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return std::min(a.xMax(), b.xMax()) > std::max(a.xMin(), b.xMin()) + 1 &&
+           std::min(a.yMax(), b.yMax()) > std::max(a.yMin(), b.yMin()) + 1;
+  };
+  UIMain* hud = UI::Instance()->GetForm<UIMain>(true);
+  for (const glm::ivec2 size : {glm::ivec2(450, 800), glm::ivec2(1280, 720)}) {
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    engine::Screen::SetWindowSize(size.x, size.y);
+    Seconds(61);
+    ASSERT_TRUE(FlyerShown());
+    Seconds(2.5);  // in from the edge
+    // The hero stands in the middle of the screen; a square of a fifth of its height round it.
+    const float h = 0.2f * static_cast<float>(size.y);
+    const engine::Rect hero{0.5f * size.x - 0.5f * h, 0.5f * size.y - 0.5f * h, h, h};
+    for (int i = 0; i < 100 && FlyerShown() && !flyer->isRecycle; ++i) {
+      const engine::Rect at = rectOf(flyer->node()->Find("bubble"));
+      EXPECT_FALSE(overlap(at, hero)) << "over the hero at " << at.x << "," << at.y;
+      for (const char* button : {"btnTask", "btnAchievement", "btnSetting", "btnSpin", "btnShop"})
+        EXPECT_FALSE(overlap(at, rectOf(hud->node()->Find(button)))) << "behind " << button;
+      Seconds(0.25);
+    }
+    Seconds(10);  // flown out
+    ASSERT_FALSE(FlyerShown());
+  }
+  engine::Screen::SetWindowSize(750, 1334);
+}
+
 }  // namespace

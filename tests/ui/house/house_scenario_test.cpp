@@ -127,4 +127,17 @@ TEST_F(HouseScenarioTest, ThePanelOpensWhereTheHeroFirstTouchesTheMatAndStaysWhi
   EXPECT_EQ(shownFor, 30) << "the panel did not stay open on the mat";
 }
 
+
+// An unlock gets a moment of its own: a toast saying what opened (the sound is the model's), and
+// nothing while nothing opens.
+TEST_F(HouseScenarioTest, OpeningAHouseOrAnAreaSaysSo) {
+  Settle();
+  EXPECT_EQ(messages, std::vector<std::string>{});
+  World(1).GetItemHouse().StartUnlock();
+  World(2).StartUnlock();
+  Settle();
+  EXPECT_EQ(messages, (std::vector<std::string>{"The item house is open: rent tools on the mat at its door",
+                                                "Area 2 is open!"}));
+}
+
 }  // namespace

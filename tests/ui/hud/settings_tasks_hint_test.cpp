@@ -5,6 +5,7 @@
 #include "core/device/SystemManager.h"
 #include "goals/tasks/TaskManager.h"
 #include "platform/audio.h"
+#include "platform/camera.h"
 #include "platform/prefs.h"
 #include "ui/house/HousePanelFixture.h"
 #include "ui/hud/UIMain.h"
@@ -51,6 +52,18 @@ TEST_F(HudScreens, TheSettingsSwitchesTurnSoundMusicAndVibrationOffAndOnAndAreSa
   Press(panel, "panel/row_Music/btnMusic");
   EXPECT_EQ(engine::Audio::Silent()->PlayCount("Sounds/Click"), 1);
   EXPECT_TRUE(SystemManager::Instance().Sound() && SystemManager::Instance().Music() && SystemManager::Instance().Vibration());
+
+  // Sharpness steps from the device's own choice through the caps, and the storage line stays away
+  // where the save is kept for sure.
+  const char* sharpness = "panel/row_RenderScale/btnRenderScale/lb_state";
+  EXPECT_EQ(Label(panel, sharpness), "Auto");
+  Press(panel, "panel/row_RenderScale/btnRenderScale");
+  EXPECT_EQ(Label(panel, sharpness), "0.5x");
+  EXPECT_EQ(engine::Screen::pixelRatioCap(), 0.5f);
+  Press(panel, "panel/row_RenderScale/btnRenderScale");
+  EXPECT_EQ(Label(panel, sharpness), "0.75x");
+  EXPECT_FALSE(panel->lbStorage->node()->activeSelf());
+  SystemManager::Instance().SetRenderScale(0);
 }
 
 TEST_F(HudScreens, TheTasksScreenShowsEachGroupAndPaysAClaim) {
@@ -89,7 +102,7 @@ TEST_F(HudScreens, TheTasksScreenShowsEachGroupAndPaysAClaim) {
 
 TEST_F(HudScreens, TheFirstHintGuidesToTheCanAndLeavesWithTheFirstSale) {
   ASSERT_TRUE(Hud()->HintShown());
-  EXPECT_EQ(Label(Hud(), "hint/lb_hint"), "Walk into rubbish to pick it up");
+  EXPECT_EQ(Label(Hud(), "hint/lb_hint"), "Drag on the town (or use WASD) to walk into rubbish and pick it up");
   K537_Game::WorldManager::Instance().ClientCharacter()->GetRubbish(1);
   game.Frame();
   EXPECT_EQ(Label(Hud(), "hint/lb_hint"), "Bring it to the trash can for gold");

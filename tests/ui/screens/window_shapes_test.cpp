@@ -15,6 +15,10 @@
 #include "platform/ui.h"
 #include "ui/house/HousePanelFixture.h"
 #include "ui/hud/UIPlayer.h"
+#include "gameplay/hero/HumanComponent.h"
+#include "gameplay/trashcan/TrashCanComponent.h"
+#include "gameplay/unlock/UnlockComponent.h"
+#include "platform/navigation.h"
 
 namespace {
 
@@ -144,6 +148,62 @@ TEST_F(WindowShapes, ThePlayScreenKeepsItsCornersApart) {
     ASSERT_GE(controls.size(), 4u);
     for (const Control& c : controls) EXPECT_TRUE(Inside(c.visible, s)) << c.path << " leaves the window";
     ExpectApart(controls);
+  }
+}
+
+
+// Wherever the hero works in the first world (its start, the can, each pad), no price lies under a side
+// button: at a wide window none in the world, the can's included; at a tall one, none of the pads
+// within his reach. The camera moves sideways as far as needed, the hero kept well between the buttons.
+TEST_F(WindowShapes, NoPriceInTheHerosWorldLiesUnderASideButton) {
+  // Past the first hire every pad shows.
+  auto& world = World(1);
+  world.GetEmployHouse().StartUnlock();
+  ASSERT_TRUE(world.GetEmployHouse().HireCharacterInfos().front()->UnlockWork(true));
+  Settle();
+  auto* hero = game.scene().FindComponent<K537_Game::HumanComponent>();
+  ASSERT_NE(hero, nullptr);
+  std::vector<glm::vec3> spots = {hero->node()->position()};
+  std::vector<engine::RectTransform*> prices;
+  engine::RectTransform* canPrice = nullptr;
+  for (K537_Game::UnlockComponent* pad : game.scene().FindComponents<K537_Game::UnlockComponent>(false)) {
+    if (pad->node()->position().x < -16.0f || pad->node()->position().x > 16.0f) continue;  // another world's
+    spots.push_back(pad->node()->position());
+    if (engine::Node* cost = pad->node()->Find(K537_Game::UnlockComponent::kCostPath))
+      prices.push_back(cost->GetComponent<engine::RectTransform>());
+  }
+  for (K537_Game::TrashCanComponent* can : K537_Game::TrashCanComponent::Standing())
+    if (can->node()->position().x > -16.0f && can->node()->position().x < 16.0f) {
+      spots.push_back(can->node()->position() + glm::vec3(0, 0, -1.2f));
+      if (can->cost) canPrice = can->cost->GetComponent<engine::RectTransform>();
+    }
+  ASSERT_GE(spots.size(), 5u);
+  ASSERT_GE(prices.size(), 3u);
+  ASSERT_NE(canPrice, nullptr);
+  const Size sizes[] = {{450, 800}, {1280, 720}, {1024, 768}};
+  constexpr float kReach = 6.0f;
+  for (const Size& s : sizes) {
+    engine::Screen::SetWindowSize(s.w, s.h);
+    for (const glm::vec3& spot : spots) {
+      SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h) + ", the hero at " + std::to_string(spot.x) +
+                   ", " + std::to_string(spot.z));
+      ASSERT_TRUE(hero->Agent()->Warp(spot));
+      game.Frames(90);  // the camera's damping settles
+      std::vector<Control> buttons;
+      for (UICanvas* c : Forms().ShowUIList()) Collect(c->baseUI->node(), buttons);
+      // At a wide window every price in the world; at a tall one, whose buttons fill the bottom
+      // corners, the prices of the pads within reach of the hero.
+      std::vector<engine::RectTransform*> checked;
+      for (engine::RectTransform* price : prices)
+        if (s.w > s.h || glm::distance(price->node()->position(), spot) < kReach) checked.push_back(price);
+      if (s.w > s.h) checked.push_back(canPrice);
+      for (engine::RectTransform* price : checked) {
+        const Rect v = RectTransformUtility::VisibleScreenRect(price);
+        if (v.width < 0.5f || v.height < 0.5f) continue;  // off the screen
+        for (const Control& b : buttons)
+          EXPECT_FALSE(Overlap(v, b.visible)) << price->node()->Path() << " " << v.x << "," << v.y << " " << v.width << "x" << v.height << " under " << b.path << " " << b.visible.x << "," << b.visible.y;
+      }
+    }
   }
 }
 

@@ -178,4 +178,33 @@ TEST_F(UISpinTest, TheMainScreensSpinAndShopButtonsOpenTheWheelAndTheShop) {
   EXPECT_TRUE(Showing<UIShop>());
 }
 
+
+// The figures read upright and apart wherever the wheel stands, at rest and while it turns.
+TEST_F(UISpinTest, TheSegmentsFiguresStayUprightAndApart) {
+  UISpin* form = Open();
+  ASSERT_NE(form, nullptr);
+  const auto check = [&] {
+    std::vector<engine::Rect> rects;
+    for (std::size_t i = 0; i < form->actionTarget->childCount(); ++i) {
+      engine::Node* label = form->actionTarget->child(i)->Find("label");
+      ASSERT_NE(label, nullptr);
+      // Its own right points along the screen's right, not round the wheel.
+      EXPECT_GT(glm::dot(label->right(), form->actionTarget->parent()->right()), 0.999f) << "segment " << i + 1;
+      rects.push_back(engine::RectTransformUtility::ScreenRect(label->GetComponent<engine::RectTransform>()));
+    }
+    for (std::size_t i = 0; i < rects.size(); ++i)
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        const float w = std::min(rects[i].xMax(), rects[j].xMax()) - std::max(rects[i].xMin(), rects[j].xMin());
+        const float h = std::min(rects[i].yMax(), rects[j].yMax()) - std::max(rects[i].yMin(), rects[j].yMin());
+        EXPECT_FALSE(w > 0 && h > 0) << "segments " << i + 1 << " and " << j + 1 << " overlap";
+      }
+  };
+  check();
+  Press(form->node(), "panel/btnHire");
+  for (int i = 0; i < 8; ++i) {
+    game.Frames(23);
+    check();
+  }
+}
+
 }  // namespace

@@ -1,14 +1,17 @@
 #include "platform/backend/sdl/SdlBackend.h"
 
 #include <algorithm>
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 #include <stb_image_write.h>
 
 #include <cstdlib>
 
+#include "platform/backend/sdl/PageVisibility.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/page.h"
+#include "platform/save_transfer.h"
 
 namespace engine {
 namespace {
@@ -47,6 +50,9 @@ int MapButton(Uint8 b) {
 }
 
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#endif
   auto set = [](const char* v) { return v && *v; };
   return set(std::getenv("DISPLAY")) || set(std::getenv("WAYLAND_DISPLAY"));
 }
@@ -60,6 +66,14 @@ SdlBackend::SdlBackend(Scene& scene, const DesktopOptions& options) : scene_(sce
 }
 
 SdlBackend::~SdlBackend() {
+  WatchPageVisibility(nullptr);
+  if (framesRendered_ > 1) {
+    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - firstFrameCounter_) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    log::Info("SdlBackend: " + std::to_string(framesRendered_ - 1) + " frames after the first in " +
+              std::to_string(seconds) + " s, " + std::to_string(seconds * 1000.0 / (framesRendered_ - 1)) +
+              " ms a frame");
+  }
   if (context_) {
     SDL_GL_MakeCurrent(window_, context_);
     renderer_.reset();  // its GL objects go while their context still exists
@@ -80,9 +94,10 @@ bool SdlBackend::Open(std::string* error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no video device: ") + SDL_GetError());
   videoStarted_ = true;
 
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      render::kContextIsEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, render::kContextMajor);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, render::kContextMinor);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the renderer draws into its own targets
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -102,7 +117,9 @@ bool SdlBackend::Open(std::string* error) {
   if (!context_) return fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
   SDL_GL_MakeCurrent(window_, context_);
   const bool offscreen = std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") == "offscreen";
+#ifndef __EMSCRIPTEN__  // the page's frames come with the browser's own, at the display's rate
   SDL_GL_SetSwapInterval(options_.vsync && !offscreen && options_.screenshotPath.empty() ? 1 : 0);
+#endif
 
   renderer_ = std::make_unique<render::GlRenderer>();
   render::GlRendererOptions ro;
@@ -116,13 +133,16 @@ bool SdlBackend::Open(std::string* error) {
   if (Screen::neverSleep()) SDL_DisableScreenSaver();
   RefreshSize();
   lastCounter_ = SDL_GetPerformanceCounter();
+  WatchPageVisibility([this](bool hidden) { SetPaused(hidden); });
   log::Info("SdlBackend: " + renderer_->RendererName() + " on the '" + SDL_GetCurrentVideoDriver() + "' video driver");
   return true;
 }
 
 void SdlBackend::RefreshSize() {
-  int w = 0, h = 0;
+  int w = 0, h = 0, points = 0, unused = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
+  SDL_GetWindowSize(window_, &points, &unused);
+  if (w > 0 && points > 0) Screen::SetDevicePixelRatio(static_cast<float>(w) / static_cast<float>(points));
   Screen::SetWindowSize(w, h);
 }
 
@@ -151,12 +171,21 @@ void SdlBackend::SetPaused(bool paused) {
 }
 
 void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& e) {
+#ifdef __EMSCRIPTEN__
+  constexpr bool kWindowPauses = false;  // the page's visibility pauses the game (PageVisibility.h)
+#else
+  constexpr bool kWindowPauses = true;
+#endif
   switch (e.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
+    case SDL_WINDOWEVENT_HIDDEN:
+      if (kWindowPauses) SetPaused(true);
+      break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      if (kWindowPauses) SetPaused(false);
+      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED: RefreshSize(); break;
     case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
@@ -183,12 +212,23 @@ bool SdlBackend::PumpEvents() {
       case SDL_APP_DIDENTERBACKGROUND: SetPaused(true); break;
       case SDL_APP_WILLENTERFOREGROUND:
       case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+      case SDL_DROPFILE:
+        // A file the player dropped on the window: the save to import.
+        if (e.drop.file) {
+          const std::string path = e.drop.file;
+          SDL_free(e.drop.file);
+          SaveTransfer::OfferFile(path);
+        }
+        break;
       case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID) Input::InjectMousePosition(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the finger events carry touches
+        // A device with both (a touch screen with a mouse, a phone's browser): the game reads the
+        // pointer the player last pressed with.
+        if (e.type == SDL_MOUSEBUTTONDOWN) Input::SetHandheld(false);
         Input::InjectMousePosition(toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         Input::InjectMouseButton(MapButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
         break;
@@ -207,6 +247,7 @@ bool SdlBackend::PumpEvents() {
       case SDL_FINGERUP: {
         const glm::vec2 p(e.tfinger.x * static_cast<float>(Screen::width()),
                           (1.0f - e.tfinger.y) * static_cast<float>(Screen::height()));
+        if (e.type == SDL_FINGERDOWN) Input::SetHandheld(true);
         const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
                                  : e.type == SDL_FINGERUP   ? TouchPhase::Ended
                                                             : TouchPhase::Moved;
@@ -232,6 +273,10 @@ void SdlBackend::Render() {
     quit_ = true;  // whether or not it was written: the run asked for exactly this many frames
   }
   SDL_GL_SwapWindow(window_);
+  if (framesRendered_ == 1) {
+    firstFrameCounter_ = SDL_GetPerformanceCounter();
+    page::FirstFrameShown();
+  }
 }
 
 bool SdlBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {

@@ -43,6 +43,7 @@ class SdlBackend final : public DesktopBackend {
   bool quit_ = false;
   int framesRendered_ = 0;
   std::uint64_t lastCounter_ = 0;
+  std::uint64_t firstFrameCounter_ = 0;
   int appliedResolutionWidth_ = 0;
 };
 

@@ -3,8 +3,11 @@
 // A program of its own: the software GL driver keeps allocations the leak checker would blame on us.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "gameplay/unlock/UnlockComponent.h"
+#include "platform/ui.h"
 #include "support/offscreen_view.h"
 #include "ui/house/HousePanelFixture.h"
 #include "ui/house/UIHireWork.h"
@@ -99,6 +102,53 @@ TEST_F(HousePanelRender, EveryHousePanelIsDrawnOverTheTown) {
   Forms().ShowForm<UIUpgrade>();
   Draw("UIUpgrade");
   ExpectPanel(560, 560);
+}
+
+
+// The labels standing in the town (a pad's price, the hero's bag count) lie under a panel's shade like
+// the town itself: dimmed with it, never bright over it. At a wide window, where they show beside it.
+class ShadeOverLabels : public HousePanelFixture {
+ protected:
+  void SetUp() override {
+    HousePanelFixture::SetUp();
+    std::string why;
+    if (!view.Open(game, 1280, 720, &why)) GTEST_SKIP() << why;
+  }
+  void TearDown() override {
+    view.Close();
+    HousePanelFixture::TearDown();
+  }
+  // The brightest pixel (sum of its channels) inside a screen rectangle.
+  int Brightest(const engine::Rect& r) const {
+    int best = 0;
+    for (int y = int(r.yMin()); y < int(r.yMax()); ++y)
+      for (int x = int(r.xMin()); x < int(r.xMax()); ++x)
+        if (const std::uint8_t* p = view.Pixel(x, y)) best = std::max(best, p[0] + p[1] + p[2]);
+    return best;
+  }
+  OffscreenView view;
+};
+
+TEST_F(ShadeOverLabels, TheTownsLabelsDimUnderAPanelsShade) {
+  std::vector<engine::RectTransform*> labels;
+  for (UnlockComponent* pad : game.scene().FindComponents<UnlockComponent>(false))
+    if (engine::Node* cost = pad->node()->Find(UnlockComponent::kCostPath)) labels.push_back(cost->GetComponent<engine::RectTransform>());
+  ASSERT_FALSE(labels.empty());
+  for (int i = 0; i < 90; ++i) game.app().loop().Step(1.0 / 60.0);
+  ASSERT_TRUE(view.Read("labels_bright.png"));
+  std::vector<int> before;
+  for (engine::RectTransform* label : labels) before.push_back(Brightest(engine::RectTransformUtility::VisibleScreenRect(label)));
+  IFormService::Current()->ShowForm("UISetting", {});
+  for (int i = 0; i < 30; ++i) game.app().loop().Step(1.0 / 60.0);
+  ASSERT_TRUE(view.Read("labels_shaded.png"));
+  int seen = 0;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const engine::Rect r = engine::RectTransformUtility::VisibleScreenRect(labels[i]);
+    if (r.width < 4 || before[i] < 600) continue;  // off the screen, or too small to read
+    ++seen;
+    EXPECT_LT(Brightest(r), before[i] * 9 / 10) << labels[i]->node()->Path() << " stays bright over the shade";
+  }
+  EXPECT_GT(seen, 0);
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "platform/prefs/SaveWritten.h"
+
+namespace engine {
+
+void SaveWritten(const std::string&) {}
+
+}  // namespace engine
