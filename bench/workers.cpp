@@ -16,6 +16,7 @@
 #include <string>
 
 #include "boot/GameApp.h"
+#include "gameplay/level/LevelComponent.h"
 #include "model/world/WorldManager.h"
 #include "platform/desktop.h"
 #include "platform/headless.h"
@@ -28,7 +29,7 @@ namespace {
 
 using namespace K537_Game;
 
-void TownFrame(benchmark::State& state, bool drawn, const char* panel = nullptr) {
+void TownFrame(benchmark::State& state, bool drawn, const char* panel = nullptr, int piecesPerWorld = 0) {
   bench::MarkFrameThread();
   bench::FreshGame fresh("workers");
   const int workers = static_cast<int>(state.range(0));
@@ -57,6 +58,8 @@ void TownFrame(benchmark::State& state, bool drawn, const char* panel = nullptr)
     // The headless step, also when drawn: the timing is the frame's work, not the wall clock.
     const double dt = backend.fixedDelta();
     for (int i = 0; i < 12; ++i) game.loop().Step(dt);
+    if (piecesPerWorld > 0)
+      for (LevelComponent* level : game.scene().FindComponents<LevelComponent>()) level->rubbishCount = piecesPerWorld;
     WorldManager& worlds = WorldManager::Instance();
     for (int w = 1; w <= 3; ++w) {
       WorldInfo* world = worlds.GetWorldInfoByID(w);
@@ -113,7 +116,10 @@ void TownFrame(benchmark::State& state, bool drawn, const char* panel = nullptr)
 
 void BM_TownFrameWithWorkers(benchmark::State& state) { TownFrame(state, false); }
 void BM_DrawnTownFrameWithWorkers(benchmark::State& state) { TownFrame(state, true); }
+// How the frame grows with the town: twelve workers, 100 / 200 / 400 pieces on each world's ground.
+void BM_TownFrameWithPieces(benchmark::State& state) { TownFrame(state, false, nullptr, int(state.range(1))); }
 BENCHMARK(BM_TownFrameWithWorkers)->Arg(0)->Arg(12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TownFrameWithPieces)->Args({12, 100})->Args({12, 200})->Args({12, 400})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawnTownFrameWithWorkers)->Arg(0)->Arg(12)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // The same with a panel of many labels over the town (outlined, best-fit and with inline sprites).
 void BM_DrawnPanelOverTheTown(benchmark::State& state, const char* panel) { TownFrame(state, true, panel); }

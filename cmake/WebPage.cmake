@@ -24,10 +24,22 @@ file(GLOB_RECURSE TIDY_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/
 set_property(TARGET tidytown APPEND PROPERTY LINK_DEPENDS ${TIDY_ASSET_FILES})
 # The page and its script beside the build.
 file(GLOB TIDY_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
+list(FILTER TIDY_PAGE_FILES EXCLUDE REGEX "\\.in$")  # templates the site's versioning fills in
 add_custom_target(tidytown_page ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${TIDY_SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TIDY_PAGE_FILES} ${TIDY_SITE_DIR}/
   DEPENDS ${TIDY_PAGE_FILES}
   COMMENT "Copying the page into ${TIDY_SITE_DIR}")
-add_custom_command(TARGET tidytown POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -DSITE=${TIDY_SITE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/WebBuildInfo.cmake)
+# Last, once the game and the page are in place: the build's version and sizes, and the service worker
+# that keeps exactly these files for the next start.
+add_custom_target(tidytown_site ALL
+  COMMAND ${CMAKE_COMMAND} -DSITE=${TIDY_SITE_DIR} -DPAGE=${CMAKE_SOURCE_DIR}/web/page
+          -P ${CMAKE_SOURCE_DIR}/cmake/WebBuildInfo.cmake
+  DEPENDS tidytown tidytown_page
+  COMMENT "Versioning the site")
+
+# A page that counts its heap calls (bench/web/figures.mjs builds one to show a steady frame makes none).
+option(TIDY_WEB_COUNT_ALLOCATIONS "Link the page with a counter of its heap calls (benchmarks only)" OFF)
+if(TIDY_WEB_COUNT_ALLOCATIONS)
+  target_sources(tidytown PRIVATE ${CMAKE_SOURCE_DIR}/bench/web/allocation_count.cpp)
+endif()

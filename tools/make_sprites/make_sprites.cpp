@@ -1,6 +1,7 @@
-// Writes the game's icons into assets/Sprites/ as 128 x 128 PNG files with transparency.
+// Writes the game's icons into assets/Sprites/ as 128 x 128 PNG files with transparency, and the
+// page's app icons (the home screen's, 192 and 512 px) into web/page/.
 //
-//   cmake --build <build> --target make_sprites && <build>/make_sprites assets/Sprites
+//   cmake --build <build> --target make_sprites && <build>/make_sprites assets/Sprites web/page
 //
 // Every icon is drawn here from flat shapes (circles, rings, polygons, capsules) with 4 x 4 samples
 // per pixel for smooth edges, so the pictures can be regenerated at will and nothing is fetched.
@@ -74,23 +75,25 @@ Shape RoundRect(float x0, float y0, float x1, float y1, float r) {
   };
 }
 
+// Shapes are given in a 128-unit square whatever the picture's size in pixels.
 class Canvas {
  public:
-  Canvas() : px_(kSize * kSize, Color{0, 0, 0, 0}) {}
+  explicit Canvas(int size = kSize) : size_(size), px_(size * size, Color{0, 0, 0, 0}) {}
 
   void Fill(const Shape& shape, Color c) {
-    for (int y = 0; y < kSize; ++y)
-      for (int x = 0; x < kSize; ++x) {
+    const float unit = float(kSize) / float(size_);
+    for (int y = 0; y < size_; ++y)
+      for (int x = 0; x < size_; ++x) {
         int hits = 0;
         for (int sy = 0; sy < kSamples; ++sy)
           for (int sx = 0; sx < kSamples; ++sx)
-            hits += shape(x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples);
-        if (hits) Over(px_[y * kSize + x], c, c.a * hits / float(kSamples * kSamples));
+            hits += shape((x + (sx + 0.5f) / kSamples) * unit, (y + (sy + 0.5f) / kSamples) * unit);
+        if (hits) Over(px_[y * size_ + x], c, c.a * hits / float(kSamples * kSamples));
       }
   }
 
   bool Save(const std::string& path) const {
-    std::vector<std::uint8_t> bytes(kSize * kSize * 4);
+    std::vector<std::uint8_t> bytes(size_ * size_ * 4);
     for (std::size_t i = 0; i < px_.size(); ++i) {
       const Color& c = px_[i];
       // Stored straight (not premultiplied), as image files expect.
@@ -101,7 +104,7 @@ class Canvas {
       bytes[i * 4 + 2] = u8(a > 0 ? c.b / a : 0);
       bytes[i * 4 + 3] = u8(a);
     }
-    return stbi_write_png(path.c_str(), kSize, kSize, 4, bytes.data(), kSize * 4) != 0;
+    return stbi_write_png(path.c_str(), size_, size_, 4, bytes.data(), size_ * 4) != 0;
   }
 
  private:
@@ -112,6 +115,7 @@ class Canvas {
     dst.b = src.b * a + dst.b * (1 - a);
     dst.a = a + dst.a * (1 - a);
   }
+  int size_;
   std::vector<Color> px_;
 };
 
@@ -219,10 +223,28 @@ Canvas JoystickKnob() {
   return c;
 }
 
+// The game on a phone's home screen: a green trash can with a gold coin dropping in, on the sky's blue.
+// Opaque and drawn inside the middle 80 % (the part every launcher's mask keeps).
+Canvas AppIcon(int size) {
+  Canvas c(size);
+  c.Fill(Polygon({{0, 0}, {128, 0}, {128, 128}, {0, 128}}), Hex(0x3AA7E8));
+  c.Fill(Circle({64, 150}, 70), Hex(0x7ED957));
+  c.Fill(Polygon({{38, 58}, {90, 58}, {84, 106}, {44, 106}}), Hex(0x000000, 0.18f));
+  c.Fill(Polygon({{36, 54}, {92, 54}, {86, 104}, {42, 104}}), Hex(0x1E9E55));
+  c.Fill(Polygon({{46, 62}, {52, 62}, {54, 98}, {49, 98}}), Hex(0x2FC46E));
+  c.Fill(Polygon({{62, 62}, {67, 62}, {67, 98}, {62, 98}}), Hex(0x2FC46E));
+  c.Fill(RoundRect(30, 44, 98, 56, 5), Hex(0x15803D));
+  c.Fill(Circle({64, 29}, 15), Hex(0xD99A1E));
+  c.Fill(Circle({64, 29}, 12), Hex(0xF5C542));
+  c.Fill(Polygon({{61, 21}, {67, 21}, {67, 37}, {61, 37}}), Hex(0xE0A92A));
+  return c;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string folder = argc > 1 ? argv[1] : "assets/Sprites";
+  const std::string pageFolder = argc > 2 ? argv[2] : "web/page";
   const std::array<std::pair<const char*, Canvas (*)()>, 9> icons = {{
       {"Gold", Gold}, {"Diamond", Diamond}, {"Broom", Broom}, {"Vacuum", Vacuum},
       {"Cart", Cart}, {"Boost", Boost}, {"Worker", Worker}, {"JoystickBase", JoystickBase},
@@ -232,6 +254,15 @@ int main(int argc, char** argv) {
   for (const auto& [name, draw] : icons) {
     const std::string path = folder + "/" + name + ".png";
     if (draw().Save(path)) {
+      std::printf("%s\n", path.c_str());
+    } else {
+      std::fprintf(stderr, "make_sprites: cannot write %s\n", path.c_str());
+      ++failures;
+    }
+  }
+  for (int size : {192, 512}) {
+    const std::string path = pageFolder + "/icon-" + std::to_string(size) + ".png";
+    if (AppIcon(size).Save(path)) {
       std::printf("%s\n", path.c_str());
     } else {
       std::fprintf(stderr, "make_sprites: cannot write %s\n", path.c_str());

@@ -217,6 +217,43 @@
   };
   window.tidyPersistNow = persistNow;
 
+  // --- this build kept for the next start (a service worker; only where the page is a secure context:
+  // https, or this machine) ------------------------------------------------------------------------
+  async function keepBuild() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return true;
+    try {
+      const reg = await navigator.serviceWorker.register('service-worker.js');
+      if (reg.waiting && navigator.serviceWorker.controller) {
+        // A newer build came down last time: it takes over now, before anything is played.
+        await new Promise((done) => {
+          navigator.serviceWorker.addEventListener('controllerchange', done, { once: true });
+          reg.waiting.postMessage('take-over');
+          setTimeout(done, 3000);
+        });
+        location.reload();
+        return false;
+      }
+      reg.addEventListener('updatefound', () => {
+        const next = reg.installing;
+        if (!next) return;
+        next.addEventListener('statechange', () => {
+          if (next.state === 'installed' && navigator.serviceWorker.controller) {
+            window.tidyNewVersionReady = true;
+            notice('A new version of Tidy Town is ready: it starts the next time you open the game.', { dismiss: true });
+          }
+        });
+      });
+      navigator.serviceWorker.ready.then(() => { window.tidyOfflineReady = true; });
+    } catch (e) {
+      console.warn('tidytown page: the game is not kept for offline play (' + e.message + ')');
+    }
+    return true;
+  }
+
+  async function start() {
+    if (await keepBuild()) loadGame();
+  }
+
   function loadGame() {
     const s = document.createElement('script');
     s.src = 'tidytown.js';
@@ -237,11 +274,11 @@
                'then try again here.', { retry: true });
         return undefined;
       }
-      loadGame();
+      start();
       return new Promise(() => {});  // held until the page goes
     });
   } else {
-    loadGame();
+    start();
   }
   // The data file's loader reports a failed download by throwing from its request's handler.
   addEventListener('error', (e) => {

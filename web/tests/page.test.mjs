@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { PHONE, PHONE_LANDSCAPE, dumpUi, launch, phonePage, serveSite, waitFor } from './browser.mjs';
+import { find, inPlay, textOf } from './helpers.mjs';
 
 const SHOTS = process.env.TIDY_WEB_SHOTS || join(process.cwd(), '..', 'build-web', 'shots');
 mkdirSync(SHOTS, { recursive: true });
@@ -13,24 +14,6 @@ mkdirSync(SHOTS, { recursive: true });
 let site;
 before(async () => { site = await serveSite(); });
 after(() => site.server.close());
-
-const find = (dump, path) => dump && dump.elements.find((e) => e.path === path);
-const textOf = (dump, path) => (find(dump, path) || {}).text;
-
-// The dump is in the game's window pixels, which the page draws at its pixel ratio: a CSS point is
-// `scale` of them.
-async function inPlay(page) {
-  await waitFor(page, () => page.evaluate(() => /Battle$/.test(window.tidyStateWalk ? window.tidyStateWalk() : '')),
-                { what: 'the play state' });
-  // The header shows the wallet from the frame after the state is reached.
-  await new Promise((r) => setTimeout(r, 1000));
-  const dump = await waitFor(page, async () => {
-    const d = await dumpUi(page);
-    return d && find(d, 'UIMain/btnShop') && find(d, 'UIPlayer/header/gold/lb_gold') ? d : null;
-  }, { what: 'the HUD in the UI dump' });
-  const cssWidth = await page.evaluate(() => innerWidth);
-  return { dump, scale: dump.window[0] / cssWidth };
-}
 
 async function tap(page, dump, scale, path) {
   const e = find(dump, path);

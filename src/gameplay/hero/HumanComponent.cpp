@@ -260,19 +260,30 @@ void HumanComponent::FrameWorld() {
   const auto inWorld = [middle](const engine::Node* n) { return std::abs(n->position().x - middle) <= kWorldHalfWidth; };
   engine::Scene* scene = node()->scene();
   if (scene) {
+    if (scene->structureVersion() != framedStructure) {
+      framedStructure = scene->structureVersion();
+      allLevels = scene->FindComponents<LevelComponent>(true);
+      allPads = scene->FindComponents<UnlockComponent>(true);
+      allMats = scene->FindComponents<OpenUIComponent>(true);
+    }
+    const auto open = [](const engine::Component* c) { return !c->IsDestroyPending() && c->node()->activeInHierarchy(); };
     // The open worlds' lawns side by side: the ground the camera need not look past.
     float minX = 1e30f, maxX = -1e30f;
-    for (LevelComponent* open : scene->FindComponents<LevelComponent>(false))
-      if (engine::Node* lawn = open->node()->Find("Base/Lawn"); lawn && lawn->activeInHierarchy()) {
+    for (LevelComponent* world : allLevels) {
+      if (!open(world)) continue;
+      if (engine::Node* lawn = world->node()->Find("Base/Lawn"); lawn && lawn->activeInHierarchy()) {
         const float half = 0.5f * std::abs(lawn->lossyScale().x);
         minX = std::min(minX, lawn->position().x - half);
         maxX = std::max(maxX, lawn->position().x + half);
       }
+    }
     if (maxX > minX) follow->SetGround(minX, maxX);
-    for (UnlockComponent* pad : scene->FindComponents<UnlockComponent>(false))
+    for (UnlockComponent* pad : allPads) {
+      if (!open(pad)) continue;
       if (engine::Node* cost = pad->node()->Find(UnlockComponent::kCostPath); cost && inWorld(cost)) framedNodes.push_back(cost);
-    for (OpenUIComponent* mat : scene->FindComponents<OpenUIComponent>(false))
-      if (inWorld(mat->node())) framedOthers.push_back(mat->node());
+    }
+    for (OpenUIComponent* mat : allMats)
+      if (open(mat) && inWorld(mat->node())) framedOthers.push_back(mat->node());
   }
   follow->SetWorkNodes(framedNodes, framedOthers);
 }

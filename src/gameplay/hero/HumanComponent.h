@@ -30,6 +30,8 @@ class LineRenderer;
 namespace K537_Game {
 
 class HumTaskFsmSystem;
+class OpenUIComponent;
+class UnlockComponent;
 
 class HumanComponent : public BaseCharacterComponent<HeroInfo>,
                        public IConfigPool<WorkerPrefabConfigInfo>,
@@ -125,6 +127,12 @@ class HumanComponent : public BaseCharacterComponent<HeroInfo>,
   const LevelComponent* framedLevel = nullptr;
   int frameRefresh = 0;
   std::vector<engine::Node*> framedNodes, framedOthers;
+  // Every level, pad and mat of the scene, inactive ones too: the refresh only looks which are open,
+  // and the scene is searched (which takes the heap) only when nodes came or went.
+  std::uint64_t framedStructure = 0;
+  std::vector<LevelComponent*> allLevels;
+  std::vector<UnlockComponent*> allPads;
+  std::vector<OpenUIComponent*> allMats;
   void SetCapacityColor(const glm::vec4& color);
   // Asks the model for the body of its tool in use; false when there is no template for it, and the
   // current body stays (a hero with no body could not be steered again).

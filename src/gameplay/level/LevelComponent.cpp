@@ -24,6 +24,7 @@ void LevelComponent::Fields(engine::FieldVisitor& v) {
   v.Field("TrashCanBirth", trashCanBirth);
   v.Field("UI", UI);
   v.Field("baseNode", baseNode);
+  v.Field("rubbishCount", rubbishCount);
 }
 
 void LevelComponent::Awake() {
@@ -81,7 +82,7 @@ void LevelComponent::RefreshRubbishWalkList() {
   // Pieces lie as children of their patch. Spawning is even, but collecting is not (the hero clears
   // the ground around him), so any patch may come to hold all of them.
   for (WalkGroundComponent* patch : walkGroundList)
-    patch->node()->ReserveChildren(patch->node()->childCount() + static_cast<std::size_t>(RUBBISHCOUNT));
+    patch->node()->ReserveChildren(patch->node()->childCount() + static_cast<std::size_t>(std::max(rubbishCount, 0)));
 }
 
 void LevelComponent::Update() {
@@ -89,7 +90,7 @@ void LevelComponent::Update() {
   if (!world) return;
   if (UI) UI->SetActive(!world->IsUnlock() && GuideGate::IsGuideOver());
   if (!world->IsUnlock()) return;
-  while (rubbishComponentList.size() < static_cast<std::size_t>(RUBBISHCOUNT) && !walkGroundList.empty()) {
+  while (rubbishComponentList.size() < static_cast<std::size_t>(std::max(rubbishCount, 0)) && !walkGroundList.empty()) {
     const std::size_t before = rubbishComponentList.size();
     LoadRubbish(walkGroundList);
     // No piece to be had (no pool, a broken template): trying again this frame would never end.

@@ -28,6 +28,7 @@ class LevelComponent : public DataMonBehaviour<WorldInfo*>, public ILevelView {
   engine::Node* trashCanBirth = nullptr;  // where the world's trash can stands
   engine::Node* UI = nullptr;             // root of the unlock pad display; may be absent
   engine::Node* baseNode = nullptr;       // the world's content, active only while it is open
+  int rubbishCount = RUBBISHCOUNT;        // pieces it keeps on its ground while open
 
   std::vector<RubbishComponent*> rubbishComponentList;        // lying on the ground, in spawn order
   UnlockComponent* unlockComponent = nullptr;                  // found under UI

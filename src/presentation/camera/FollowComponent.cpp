@@ -108,7 +108,10 @@ float FollowComponent::FramedX(const glm::vec3& at) const {
   const glm::vec3 hero = camera->WorldToScreenPoint(at);
   const glm::vec3 heroSide = camera->WorldToScreenPoint(at + glm::vec3(1, 0, 0));
   if (hero.z > 0 && heroSide.x - hero.x > 0.5f) {
-    const float reach = kHeroOffCentre * static_cast<float>(camera->pixelWidth()) / (heroSide.x - hero.x);
+    // The hero stays well inside the band between the columns, however the rest would have it.
+    const float band = static_cast<float>(camera->pixelWidth()) - columnLeft - columnRight;
+    const float reachPx = std::max(0.0f, std::min(kHeroOffCentre * band, 0.5f * band - kHeroMarginPx));
+    const float reach = reachPx / (heroSide.x - hero.x);
     x = std::clamp(x, at.x - reach, at.x + reach);
   }
   return x;

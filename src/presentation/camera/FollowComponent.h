@@ -25,8 +25,10 @@ class FollowComponent : public BaseMonBehaviour {
   // node without a rectangle of its own.
   static constexpr float kWorkHalfWidth = 1.3f;
   static constexpr float kWorkHalfHeight = 0.6f;
-  // The farthest the hero is put from the screen's middle, as a share of its width.
+  // The farthest the hero is put from the screen's middle: a share of the band between the columns,
+  // and never nearer a column than kHeroMarginPx.
   static constexpr float kHeroOffCentre = 0.4f;
+  static constexpr float kHeroMarginPx = 70.0f;
 
   engine::Node* followNode = nullptr;
 

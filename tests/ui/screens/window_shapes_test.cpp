@@ -152,8 +152,9 @@ TEST_F(WindowShapes, ThePlayScreenKeepsItsCornersApart) {
 }
 
 
-// Wherever the hero works in the first world (its start, the can, each pad), no pad's price lies under
-// a side button, nor, at a wide window, the can's price: the camera moves sideways as far as needed.
+// Wherever the hero works in the first world (its start, the can, each pad), no price lies under a side
+// button: at a wide window none in the world, the can's included; at a tall one, none of the pads
+// within his reach. The camera moves sideways as far as needed, the hero kept well between the buttons.
 TEST_F(WindowShapes, NoPriceInTheHerosWorldLiesUnderASideButton) {
   // Past the first hire every pad shows.
   auto& world = World(1);
@@ -180,6 +181,7 @@ TEST_F(WindowShapes, NoPriceInTheHerosWorldLiesUnderASideButton) {
   ASSERT_GE(prices.size(), 3u);
   ASSERT_NE(canPrice, nullptr);
   const Size sizes[] = {{450, 800}, {1280, 720}, {1024, 768}};
+  constexpr float kReach = 6.0f;
   for (const Size& s : sizes) {
     engine::Screen::SetWindowSize(s.w, s.h);
     for (const glm::vec3& spot : spots) {
@@ -189,7 +191,11 @@ TEST_F(WindowShapes, NoPriceInTheHerosWorldLiesUnderASideButton) {
       game.Frames(90);  // the camera's damping settles
       std::vector<Control> buttons;
       for (UICanvas* c : Forms().ShowUIList()) Collect(c->baseUI->node(), buttons);
-      std::vector<engine::RectTransform*> checked = prices;
+      // At a wide window every price in the world; at a tall one, whose buttons fill the bottom
+      // corners, the prices of the pads within reach of the hero.
+      std::vector<engine::RectTransform*> checked;
+      for (engine::RectTransform* price : prices)
+        if (s.w > s.h || glm::distance(price->node()->position(), spot) < kReach) checked.push_back(price);
       if (s.w > s.h) checked.push_back(canPrice);
       for (engine::RectTransform* price : checked) {
         const Rect v = RectTransformUtility::VisibleScreenRect(price);
