@@ -1,7 +1,8 @@
 # The libraries of the web build (Emscripten), under the same target names the desktop build gets from
 # Debian's packages, so the rest of CMakeLists.txt is one for both. They are compiled from Debian's
 # source packages into one prefix by scripts/web/build_deps.sh.
-set(TIDY_WEB_PREFIX "$ENV{HOME}/.cache/tidytown-web/prefix" CACHE PATH "Prefix of the web build's libraries")
+set(TIDY_WEB_PREFIX "$ENV{HOME}/.cache/tidytown-web/prefix" CACHE PATH
+    "Prefix of the web build's libraries (scripts/web/build.sh passes the one build_deps.sh filled)")
 if(NOT EXISTS "${TIDY_WEB_PREFIX}/.stamp")
   message(FATAL_ERROR "No web libraries in ${TIDY_WEB_PREFIX}: run scripts/web/build_deps.sh first")
 endif()

@@ -37,3 +37,9 @@ add_custom_target(tidytown_site ALL
           -P ${CMAKE_SOURCE_DIR}/cmake/WebBuildInfo.cmake
   DEPENDS tidytown tidytown_page
   COMMENT "Versioning the site")
+
+# A page that counts its heap calls (bench/web/figures.mjs builds one to show a steady frame makes none).
+option(TIDY_WEB_COUNT_ALLOCATIONS "Link the page with a counter of its heap calls (benchmarks only)" OFF)
+if(TIDY_WEB_COUNT_ALLOCATIONS)
+  target_sources(tidytown PRIVATE ${CMAKE_SOURCE_DIR}/bench/web/allocation_count.cpp)
+endif()

@@ -132,12 +132,12 @@ TEST_F(CharactersTest, ARentedToolThatLostItsItemRowCountsAsNoTool) {
   engine::PrefsStore::Instance().SetInt("ClientCharacterInfo_usingItemData", 9);
   engine::PrefsStore::Instance().SetString("ClientCharacterInfo_itemEndTimeData",
                                            std::to_string(engine::Clock::NowTicks() + 600 * kSecond));
-  Restart();
   LogCapture logs;
-  ASSERT_EQ(Hero().UsingItemID(), 9);
+  Restart();
+  EXPECT_EQ(Hero().UsingItemID(), 0);
   EXPECT_EQ(Hero().BagCapacity(), 30);
   EXPECT_FLOAT_EQ(Hero().MoveSpeed(), 2.0f);
-  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "K537_Game.ItemConfig:没有找到此值:9"));
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "saved value 9 is not a tool of the item table; using 0"));
 }
 
 TEST_F(CharactersTest, WorkerCostsAndNumbers) {

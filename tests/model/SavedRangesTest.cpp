@@ -58,6 +58,42 @@ TEST_F(SavedRangesTest, EachSavedNumberIsHeldToItsRangeWithOneLineNamingKeyValue
   }
 }
 
+// A flag of 2 and a tool id of 2147483647 were changed or kept without a line.
+TEST_F(SavedRangesTest, AFlagNeither0Nor1AndAToolTheTableDoesNotKnowAreNamedOnceAndWrittenBack) {
+  struct Case {
+    const char* key;
+    int stored;
+    int written;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"K537_Game_WorldInfo_2_isUnlockData", 2, 0, "saved value 2 is neither 0 nor 1; using 0"},
+      {"ClientCharacterInfo_usingItemData", INT_MAX, 0, "saved value 2147483647 is not a tool of the item table; using 0"},
+  };
+  auto& prefs = engine::PrefsStore::Instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    prefs.SetInt(c.key, c.stored);
+    LogCapture logs;
+    Restart();
+    EXPECT_TRUE(logs.Contains(Level::Error, std::string("[") + c.key + "]:" + c.line));
+    EXPECT_EQ(logs.Count(Level::Error), 1);
+    EndFrame();
+    EXPECT_EQ(prefs.GetInt(c.key, -1), c.written);
+    LogCapture again;
+    Restart();
+    EXPECT_EQ(again.Count(Level::Error), 0);
+  }
+  EXPECT_FALSE(World(2).IsUnlock());
+}
+
+// Diamonds passed their cap in play and were held only at the next load.
+TEST_F(SavedRangesTest, ACappedValueStaysWithinItsCapInPlay) {
+  Wallet().AddDiamond(999'999'990);
+  Wallet().AddDiamond(100);
+  EXPECT_EQ(Wallet().Diamond(), 1'000'000'000);
+}
+
 TEST_F(SavedRangesTest, AWorkerAtTheTopLevelLevelsUpNoFurther) {
   engine::PrefsStore::Instance().SetInt("HireCharacterInfo_1_0_level", K537_Game::HireCharacterInfo::kMaxLevel);
   Restart();

@@ -173,13 +173,14 @@ TEST_F(WalletTest, AmountsThatAreNotNumbersNeverReachTheBalances) {
   EXPECT_TRUE(trail.names.empty());
   EXPECT_EQ(logs.Count(Level::Error), 9);
 
-  // Huge diamond amounts stop at the ends of the range instead of wrapping round.
+  // Huge diamond amounts stop at the cap and the end of the range instead of wrapping round.
+  constexpr int kCap = PlayerInfo::WorldGoldManager::kMaxDiamond;
   Wallet().AddPrize(PrizeType::Diamond, 1e12);
-  EXPECT_EQ(Wallet().Diamond(), std::numeric_limits<int>::max());
+  EXPECT_EQ(Wallet().Diamond(), kCap);
   Wallet().AddDiamond(5);
-  EXPECT_EQ(Wallet().Diamond(), std::numeric_limits<int>::max());
+  EXPECT_EQ(Wallet().Diamond(), kCap);
   Wallet().AddPrize(PrizeType::Diamond, -1e12);
-  EXPECT_EQ(Wallet().Diamond(), -1);  // the maximum plus the minimum
+  EXPECT_EQ(Wallet().Diamond(), kCap + std::numeric_limits<int>::min());
   Wallet().AddPrize(PrizeType::Diamond, -1e12);
   EXPECT_EQ(Wallet().Diamond(), std::numeric_limits<int>::min());
 }

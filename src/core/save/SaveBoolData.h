@@ -1,5 +1,6 @@
 #pragma once
-// A persistent bool, stored as the integer 1 or 0; any stored integer but 1 reads as false.
+// A persistent bool, stored as the integer 1 or 0; any stored integer but 1 reads as false (one line
+// for one that is neither, which is then written back as 0).
 #include <string>
 
 #include "core/save/SaveData.h"
@@ -13,4 +14,7 @@ class SaveBoolData final : public SaveData<bool> {
 
  protected:
   bool GetLocalValue(const bool& fallback) const override;
+
+ private:
+  mutable bool rewrite = false;  // the loaded integer was neither 0 nor 1
 };

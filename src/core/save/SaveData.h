@@ -6,6 +6,7 @@
 //   SaveDoubleData gold("Player_Gold_World_1", 0, EventEnum::GoldChange);
 //   gold.SetValue(gold.Data() + 5);   // emits GoldChange(key, new, new); written at the frame's end
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -23,6 +24,10 @@ class SaveData : public BaseSaveData {
   EventEnum ChangeEvent() const { return changeEvent; }
 
   void SetValue(T value) {
+    if constexpr (std::is_arithmetic_v<T>) {
+      // A capped value stays under its cap in play too, not only when loaded.
+      if (hasRange && value > rangeMax) value = rangeMax;
+    }
     if (IsSame(data, value)) return;
     data = std::move(value);
     MarkNeedSave();
@@ -46,16 +51,27 @@ class SaveData : public BaseSaveData {
 
   // Holds the loaded value to [min, max] (a NaN counts as below): one log line naming the key, the
   // value and what is used instead, which is written back at the next flush. No change event: this
-  // is the value as loaded, not a change. True when the value was already in range.
+  // is the value as loaded, not a change. Every later SetValue is held to the maximum as well, without
+  // a line (reaching a cap in play is no fault). True when the value was already in range.
   bool HoldToRange(const T& min, const T& max)
     requires std::is_arithmetic_v<T>
   {
+    hasRange = true;
+    rangeMax = max;
     if (data >= min && data <= max) return true;
     const T used = data > max ? max : min;
     ErrLog(TextFormat::Format("saved value {0} is out of range ({1} to {2}); using {3}", data, min, max, used));
     data = used;
     MarkNeedSave();
     return false;
+  }
+
+  // A loaded value the game cannot use (not one of the values it means): one line naming the key, the
+  // value, why and what is used instead, which is written back at the next flush.
+  void ReplaceLoaded(const T& used, std::string_view why) {
+    ErrLog(TextFormat::Format("saved value {0} {1}; using {2}", data, why, used));
+    data = used;
+    MarkNeedSave();
   }
 
  protected:
@@ -76,4 +92,6 @@ class SaveData : public BaseSaveData {
   std::string saveKey;
   T data;
   T defaultValue;
+  bool hasRange = false;
+  T rangeMax{};
 };

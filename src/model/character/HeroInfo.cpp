@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/config/ConfigManager.h"
 #include "core/events/EventManager.h"
 #include "core/sound/GameSound.h"
 #include "core/text/TextFormat.h"
@@ -32,6 +33,10 @@ HeroInfo::HeroInfo()
   // proportion (and overflow it near the int range).
   levelData.HoldToRange(1, kMaxLevel);
   expData.HoldToRange(0, kMaxExp);
+  // A tool id the item table does not know would be read as no tool anyway; say so, once, at load.
+  if (const ItemConfig* items = ConfigManager::GetConfig<ItemConfig>();
+      items && usingItemData.Data() != 0 && !items->tableDict.contains(usingItemData.Data()))
+    usingItemData.ReplaceLoaded(0, "is not a tool of the item table");
 }
 
 void HeroInfo::LevelUp() {

@@ -42,6 +42,7 @@ struct State {
   std::unordered_map<int, KeyState> keys;
   std::vector<Touch> touches;
   std::vector<Event> queue;
+  std::vector<Event> later;  // the frame's postponed events; kept with the queue for their storage
   bool handheld = false;
 };
 
@@ -121,7 +122,8 @@ void Input::BeginFrame() {
   std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : s.touches) t.phase = TouchPhase::Stationary;
 
-  std::vector<Event> later;
+  std::vector<Event>& later = s.later;
+  later.clear();
   for (const Event& e : s.queue) {
     if (!later.empty()) {
       later.push_back(e);  // keeps the order of what follows a postponed lift
@@ -145,7 +147,9 @@ void Input::BeginFrame() {
       ApplyTouch(t->touch);
     }
   }
-  s.queue = std::move(later);
+  // The two lists trade places: each keeps its storage, so feeding input calls no heap once warm.
+  std::swap(s.queue, later);
+  later.clear();
 }
 
 void Input::Reset() {

@@ -152,6 +152,11 @@ ShaderProgram& GlRenderer::MeshProgram(int features) {
 
 bool GlRenderer::Init(const GlRendererOptions& options, std::string* error) {
   options_ = options;
+  // A pass's lists at a town's size from the start: they would otherwise grow, a heap call at a time,
+  // whenever a frame drew more than any before (a crowd of rubbish in the shadow pass).
+  passInstances_.reserve(4096);
+  passDraws_.reserve(256);
+  for (auto& level : scratch_) level.reserve(1024);
   if (GlVersion() < 33) {
     if (error) *error = "OpenGL 3.3 is needed, the driver offers " + std::to_string(GlVersion() / 10) + "." +
                         std::to_string(GlVersion() % 10);

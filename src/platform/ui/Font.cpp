@@ -1,12 +1,50 @@
 #include "platform/ui/Font.h"
 
-#include <stb_truetype.h>
-
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 #include "platform/log.h"
+
+// The rasteriser's working memory (outline points, edges, the bitmap) comes from a scratch block
+// that is emptied after each glyph: a glyph seen for the first time in play calls no heap. The
+// rasteriser is compiled here, private to this file, so that it takes its memory from the block.
+namespace engine::ui {
+namespace {
+struct GlyphScratch {
+  static constexpr std::size_t kBytes = 1 << 20;  // a 256-pixel glyph needs some 100 KB
+  alignas(16) unsigned char bytes[kBytes];
+  std::size_t used = 0;
+};
+GlyphScratch& Scratch() {
+  static GlyphScratch scratch;  // static storage: no heap call, ever
+  return scratch;
+}
+void* ScratchAlloc(std::size_t size) {
+  GlyphScratch& s = Scratch();
+  const std::size_t at = (s.used + 15) & ~std::size_t(15);
+  if (at + size > GlyphScratch::kBytes) return std::malloc(size);  // an outline beyond all reason
+  s.used = at + size;
+  return s.bytes + at;
+}
+void ScratchFree(void* p) {
+  GlyphScratch& s = Scratch();
+  const auto* b = static_cast<unsigned char*>(p);
+  if (p && (b < s.bytes || b >= s.bytes + GlyphScratch::kBytes)) std::free(p);
+}
+}  // namespace
+}  // namespace engine::ui
+
+#define STBTT_malloc(size, user) ((void)(user), engine::ui::ScratchAlloc(size))
+#define STBTT_free(p, user) ((void)(user), engine::ui::ScratchFree(p))
+#define STBTT_STATIC
+#define STB_TRUETYPE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb_truetype.h>
+#pragma GCC diagnostic pop
 
 namespace engine::ui {
 
@@ -20,6 +58,7 @@ Font& Font::Default() {
 }
 
 Font::Font(const std::string& path) {
+  glyphs_.reserve(2048);
   std::ifstream in(path, std::ios::binary);
   data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   auto info = std::make_unique<FontInfo>();
@@ -53,6 +92,15 @@ float Font::Kerning(int left, int right, float size) const {
   return stbtt_GetCodepointKernAdvance(&info_->info, left, right) * Scale(size);
 }
 
+int Font::RasterSize(int pixels) {
+  static constexpr int kLadder[] = {24, 26, 28, 30, 32, 35, 38, 41, 44, 48, 52, 56, 60, 64, 70, 76, 82, 88,
+                                    96, 104, 112, 120, 128, 140, 152, 164, 176, 192, 208, 224, 240, 256};
+  if (pixels <= 22) return std::max(1, pixels);
+  for (int step : kLadder)
+    if (pixels <= step) return step;
+  return kLadder[std::size(kLadder) - 1];
+}
+
 const GlyphImage& Font::Glyph(int codepoint, int pixelSize) {
   const long long key = (static_cast<long long>(pixelSize) << 32) | static_cast<unsigned>(codepoint);
   auto it = glyphs_.find(key);
@@ -65,6 +113,7 @@ const GlyphImage& Font::Glyph(int codepoint, int pixelSize) {
       if (w > 0 && h > 0) g.region = UiAtlas::Instance().Add(bitmap, w, h, 1);
       stbtt_FreeBitmap(bitmap, nullptr);
     }
+    Scratch().used = 0;
     // stb's offsets run downwards from the baseline to the bitmap's top row.
     g.left = static_cast<float>(xoff);
     g.bottom = static_cast<float>(-(yoff + h));

@@ -4,6 +4,8 @@
 // says). Without the font file every call still answers: a line says what to install, glyphs are
 // blank and advances are half the size, so layouts stay sane.
 #include <memory>
+#include <cstddef>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,13 +35,22 @@ class Font {
   float Kerning(int left, int right, float size) const;
   // The glyph's bitmap at this pixel size (rasterised on first use).
   const GlyphImage& Glyph(int codepoint, int pixelSize);
+  // The size a glyph wanted at `pixels` is rasterised at: exact when small, else the next step of a
+  // ladder a few per cent apart, so a label growing or shrinking on screen (a pop, a zoom) draws from
+  // a handful of sizes instead of rasterising (and calling the heap) at every size it passes.
+  static int RasterSize(int pixels);
 
  private:
   float Scale(float size) const;
   std::vector<unsigned char> data_;
   std::unique_ptr<struct FontInfo> info_;
   int ascent_ = 0, descent_ = 0, lineGap_ = 0;
-  std::unordered_map<long long, GlyphImage> glyphs_;
+  // Glyphs are never dropped: their entries come from blocks kept for the font's lifetime, so the
+  // first showing of a glyph in play calls no heap for its entry either (until thousands are known).
+  static constexpr std::size_t kGlyphBlockBytes = 512 * 1024;
+  std::unique_ptr<std::byte[]> glyphBlock_{new std::byte[kGlyphBlockBytes]};
+  std::pmr::monotonic_buffer_resource glyphMemory_{glyphBlock_.get(), kGlyphBlockBytes};
+  std::pmr::unordered_map<long long, GlyphImage> glyphs_{&glyphMemory_};
 };
 
 }  // namespace engine::ui

@@ -17,6 +17,15 @@ struct CachedLayout {
   TextLayout layout;
   bool valid = false;
 
+  // Room for a short label up front: a label first shown in play (a bubble, a toast) lays itself out
+  // without a heap call.
+  void Reserve() {
+    text.reserve(kShortText);
+    layout.glyphs.reserve(kShortText);
+    layout.lineWidths.reserve(2);
+  }
+  static constexpr std::size_t kShortText = 24;
+
   const TextLayout& For(std::string_view t, const TextSettings& s) {
     if (!valid || t != text || !(s == settings)) {
       text.assign(t);
@@ -55,13 +64,14 @@ ui::TextSettings Settings(const Text& t, const Rect& rect, int size) {
 
 }  // namespace
 
-Text::Text() { raycastTarget = false; }
+// The cache is made with the label (when a form or pool is built), not when it is first drawn in play.
+Text::Text() : cache_(std::make_unique<ui::TextCache>()) {
+  raycastTarget = false;
+  cache_->drawn.Reserve();
+}
 Text::~Text() = default;
 
-ui::TextCache& Text::cache() const {
-  if (!cache_) cache_ = std::make_unique<ui::TextCache>();
-  return *cache_;
-}
+ui::TextCache& Text::cache() const { return *cache_; }
 
 int Text::resolvedFontSize() {
   if (!bestFit) return std::max(1, fontSize);
@@ -95,7 +105,7 @@ void Text::Populate(std::vector<UiVertex>& out, float pixelsPerUnit) {
   ui::UiAtlas& atlas = ui::UiAtlas::Instance();
   const float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;
   // Glyphs are drawn at the pixel size they cover on screen, so they stay sharp at any scale.
-  const int pixels = std::clamp(static_cast<int>(std::lround(size * ppu)), 1, 256);
+  const int pixels = ui::Font::RasterSize(std::clamp(static_cast<int>(std::lround(size * ppu)), 1, 256));
   const float unit = static_cast<float>(size) / static_cast<float>(pixels);  // canvas units per glyph pixel
   const glm::vec4 c = color_ * tint_;
   for (const ui::LaidGlyph& g : layout.glyphs) {

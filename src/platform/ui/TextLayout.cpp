@@ -31,6 +31,7 @@ Scratch& Work() {
 }
 
 constexpr std::string_view kSpriteFolder = "Sprites/";
+constexpr std::size_t kGlyphRoom = 24;
 
 const std::string& SpritePath(std::string_view name) {
   std::string& path = Work().path;
@@ -157,7 +158,9 @@ void LayoutText(std::string_view text, const TextSettings& s, TextLayout& out) {
   const int column = static_cast<int>(s.alignment) % 3, row = static_cast<int>(s.alignment) / 3;
   const float top = s.rect.yMax() - (s.rect.height - out.height) * 0.5f * static_cast<float>(row);
   const float ascent = font.Ascent(s.size);
-  // Glyphs are overwritten in place, so their sprite paths keep their storage too.
+  // Glyphs are overwritten in place, so their sprite paths keep their storage too. Room for the whole
+  // text at once, and for a short label to grow (a counter gaining digits) without a heap call a digit.
+  if (out.glyphs.capacity() < std::max(text.size(), kGlyphRoom)) out.glyphs.reserve(std::max(text.size(), kGlyphRoom));
   std::size_t count = 0;
   for (std::size_t l = 0; l < lines.size(); ++l) {
     auto [b, e] = lines[l];

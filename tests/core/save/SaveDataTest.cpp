@@ -186,7 +186,8 @@ TEST_F(SaveDataTest, StoredValuesThatDoNotFitTheirType) {
   EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "[gold]:stored a text \"lots\" cannot be read as a number"));
   EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "[step]:枚举转换发送错误 stringValue:walk"));
   EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "[count]:stored a float 2.5 cannot be read as a whole number"));
-  EXPECT_EQ(logs.Count(engine::log::Level::Error), 5);
+  EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "[flag]:saved value 2 is neither 0 nor 1; using 0"));
+  EXPECT_EQ(logs.Count(engine::log::Level::Error), 6);
 
   // The rows that cannot be read are kept aside, before their keys are written again.
   Frame();

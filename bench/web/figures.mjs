@@ -4,16 +4,21 @@
 //     time; then a second visit, the build in the service worker's cache), and the desktop game's first
 //     frame (bench/startup.sh);
 //   - frame: the town played by the bot at 390x844 for a while, in the page (SwiftShader) and in the
-//     desktop window (llvmpipe under Xvfb), milliseconds a frame.
-//   node bench/web_figures.mjs [runs]     (after scripts/web/build.sh and scripts/build.sh)
+//     desktop window (llvmpipe under Xvfb), milliseconds a frame;
+//   - heap calls of a steady frame in the page (the town on screen, nobody touching it), from a page
+//     built to count them:
+//       emcmake cmake -S . -B build-web-count -DTIDY_WEB_COUNT_ALLOCATIONS=ON -DTIDY_BUILD_TESTS=OFF \
+//         -DTIDY_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Release && cmake --build build-web-count
+//   node bench/web/figures.mjs [runs]     (after scripts/web/build.sh and scripts/build.sh)
 import { gzipSync } from 'node:zlib';
-import { readFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, readFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { spawnSync } from 'node:child_process';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { launch, phonePage, serveSite, waitFor, SITE, PHONE } from '../web/tests/browser.mjs';
+import { launch, phonePage, serveSite, waitFor, SITE, PHONE } from '../../web/tests/browser.mjs';
+import { startServer } from '../../web/tools/serve.mjs';
 
-const ROOT = resolve(new URL('..', import.meta.url).pathname);
+const ROOT = resolve(new URL('../..', import.meta.url).pathname);
 const RUNS = Number(process.argv[2] || 5);
 const PLAY_SECONDS = 20;
 const median = (v) => { const s = [...v].sort((a, b) => a - b); const m = s.length >> 1; return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2; };
@@ -90,3 +95,32 @@ console.log(`start: page ${median(starts).toFixed(0)} ms to the first frame on a
               `desktop ${d ? Number(d[1]).toFixed(1) + ' ms' : 'not measured'} (llvmpipe under Xvfb)`);
 }
 site.server.close();
+
+// --- heap calls of a steady frame
+const countSite = process.env.TIDY_COUNT_SITE || join(ROOT, 'build-web-count/site');
+if (!existsSync(join(countSite, 'tidytown.js'))) {
+  console.log(`heap calls: no counting page in ${countSite} (see the top of this file)`);
+} else {
+  const server = await startServer({ root: countSite, port: 0, quiet: true });
+  const browser = await launch();
+  const page = await phonePage(browser, { ...PHONE, deviceScaleFactor: 1 });
+  await page.goto(`http://127.0.0.1:${server.address().port}/?seed=1`);
+  await waitFor(page, () => page.evaluate(() => window.tidyFirstFrame), { what: 'the first frame' });
+  await new Promise((r) => setTimeout(r, 15000));  // the town settles (pools filled, labels laid out)
+  const r = await page.evaluate(() => new Promise((done) => {
+    const count = () => Module.ccall('tidy_allocations', 'number');
+    const before = count();
+    let frames = 0;
+    const start = performance.now();
+    const tick = () => {
+      ++frames;
+      if (performance.now() - start < 10000) requestAnimationFrame(tick);
+      else done({ frames, calls: count() - before, boot: before });
+    };
+    requestAnimationFrame(tick);
+  }));
+  console.log(`heap calls: ${(r.calls / r.frames).toFixed(3)} a frame over ${r.frames} steady frames of the drawn town ` +
+              `(C++ allocations; ${r.boot} before, while loading)`);
+  await browser.close();
+  server.close();
+}

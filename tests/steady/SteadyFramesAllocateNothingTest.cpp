@@ -1,0 +1,117 @@
+// A steady frame calls no heap: one std::string a frame put into the can's update passed every other
+// test. Two frames are guarded here: the town at work with twelve workers, and a drawn frame with the
+// HUD over it. Each counts every
+// heap call of the frame thread over many frames after a warm-up; the count must be zero. (The
+// counter replaces the process's allocator, so this program holds only these tests.) Where one comes
+// back, TIDY_TRACE_ALLOCS=1 prints the stacks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boot/GameApp.h"
+#include "core/SingletonRegistry.h"
+#include "model/world/WorldManager.h"
+#include "platform/ads.h"
+#include "platform/camera.h"
+#include "platform/desktop.h"
+#include "platform/headless.h"
+#include "platform/log.h"
+#include "platform/loop.h"
+#include "support/headless_game.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TIDY_COUNTS_ALLOCATIONS 0
+namespace bench {
+inline long Allocations() { return 0; }
+inline void MarkFrameThread() {}
+inline void MarkGraphicsDriverLoaded() {}
+inline void StartAllocationTrace() {}
+inline void PrintAllocationTrace(long) {}
+}  // namespace bench
+#else
+#define TIDY_COUNTS_ALLOCATIONS 1
+// The benchmarks' counter: the same numbers the benchmarks report.
+#include "../../bench/support/allocation_counter.h"
+#endif
+
+namespace {
+
+using namespace K537_Game;
+
+class SteadyFrames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TIDY_COUNTS_ALLOCATIONS) GTEST_SKIP() << "the sanitizers own the allocator";
+    bench::MarkFrameThread();
+    engine::log::SetStderrEnabled(false);
+  }
+  void TearDown() override { engine::log::SetStderrEnabled(true); }
+
+  // Heap calls of the frame thread over `frames` frames, printing where they came from when traced.
+  long Count(HeadlessGame& game, int frames) {
+    const long before = bench::Allocations();
+    bench::StartAllocationTrace();
+    for (int i = 0; i < frames; ++i) Step(game);
+    const long counted = bench::Allocations() - before;
+    bench::PrintAllocationTrace(frames);
+    return counted;
+  }
+  virtual void Step(HeadlessGame& game) { game.Frame(); }
+
+  static void OpenEveryWorldAndHire(int workers) {
+    WorldManager& worlds = WorldManager::Instance();
+    for (int w = 1; w <= 3; ++w) {
+      WorldInfo* world = worlds.GetWorldInfoByID(w);
+      world->StartUnlock();
+      world->GetEmployHouse().StartUnlock();
+    }
+    for (int i = 0; i < workers; ++i) {
+      HireCharacterInfo* worker = worlds.GetWorldInfoByID(1 + i / 4)->GetEmployHouse().GetHireCharacterInfoByID(i % 4);
+      worker->UnlockWork(true);
+      worker->LoadComponent(std::string());
+    }
+  }
+};
+
+TEST_F(SteadyFrames, TheTownAtWorkWithTwelveWorkers) {
+  HeadlessGame game;
+  game.Start();
+  game.Frames(12);
+  OpenEveryWorldAndHire(12);
+  game.Frames(40000);  // out at work, the rubbish pools grown to the size they keep
+  EXPECT_EQ(Count(game, 6000), 0);
+}
+
+// A drawn frame with the HUD over the town (the gold counter changing as the workers sell).
+TEST_F(SteadyFrames, ADrawnFrameWithTheHud) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  engine::Ads::SetMode(engine::AdsMode::NotReady);  // no advertisement screen over the HUD
+  HeadlessGame game;
+  game.Start();
+  engine::DesktopOptions o;
+  o.width = 450;
+  o.height = 800;
+  o.hidden = true;
+  o.vsync = false;
+  o.adaptiveMsaa = false;
+  std::string error;
+  std::unique_ptr<engine::DesktopBackend> window = engine::CreateDesktopBackend(game.scene(), o, &error);
+  if (!window) GTEST_SKIP() << "no OpenGL 3.3 context on this machine (" << error << ")";
+  window->SetWindowSize(450, 800);
+  bench::MarkGraphicsDriverLoaded();
+  game.Frames(12);
+  OpenEveryWorldAndHire(12);
+  game.Frames(40000);  // headless: the town at work, the pools at their sizes
+  game.app().loop().SetBackend(window.get());
+  game.Frames(1800);  // drawn: the renderer's buffers, the atlas, every label of the HUD shown once
+  EXPECT_EQ(Count(game, 1200), 0);
+  game.app().loop().SetBackend(&game.backend);
+  engine::Ads::SetMode(engine::AdsMode::Watch);
+}
+
+}  // namespace
