@@ -55,6 +55,10 @@
     const v = params.get(name);
     if (v !== null && v !== '') args.push('--' + name, v);
   }
+  // ?safe-area=T,R,B,L: edges a phone would cover, in CSS pixels (the page's own env() insets are read
+  // by the game itself); the game counts in the canvas's pixels.
+  const safeArea = /^\d+(\.\d+)?(,\d+(\.\d+)?){3}$/.exec(params.get('safe-area') || '');
+  if (safeArea) args.push('--safe-area', safeArea[0].split(',').map((v) => Number(v) * devicePixelRatio).join(','));
   // ?size=WxH: the page shows the game at that size instead of filling the window.
   const size = /^(\d+)x(\d+)$/.exec(params.get('size') || '');
   if (size) {

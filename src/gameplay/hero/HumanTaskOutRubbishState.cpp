@@ -15,6 +15,8 @@ TrashCanComponent* LevelCan(HumTaskFsmSystem* fsm) {
 void HumanTaskOutRubbishState::OnEnterState() { unloading.Begin(LevelCan(fsm)); }
 
 void HumanTaskOutRubbishState::OnUpdateState() {
+  // The hero's label hangs over the can while he stands at it: its price steps back meanwhile.
+  if (TrashCanComponent* at = unloading.Can()) at->Crowd();
   if (TrashCanComponent* can = unloading.Due(engine::Time::deltaTime(), [this] { return LevelCan(fsm); }))
     fsm->Human()->ConvertRubbish(can);
 }

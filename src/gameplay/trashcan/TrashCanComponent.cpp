@@ -83,10 +83,10 @@ void TrashCanComponent::RefreshCost(double perPiece) {
 void TrashCanComponent::FadePriceWhilePaying() {
   if (!cost) return;
   // The rising sums say what the can pays; the price over it would only crowd them and the hero's
-  // own label into one knot, so it steps back while they rise.
+  // own label into one knot, so it steps back while they rise and while the hero stands at it.
   auto* group = cost->GetComponent<engine::CanvasGroup>();
   if (!group) group = cost->AddComponent<engine::CanvasGroup>();
-  const bool paying = engine::Time::time() - lastTextAt < kPriceQuietSeconds;
+  const bool paying = engine::Time::time() - std::max(lastTextAt, lastCrowdedAt) < kPriceQuietSeconds;
   const float target = paying ? kPriceThinAlpha : 1.0f;
   const float step = kPriceFadeRate * engine::Time::deltaTime();
   const float a = group->alpha() < target ? std::min(target, group->alpha() + step) : std::max(target, group->alpha() - step);

@@ -51,6 +51,8 @@ class TrashCanComponent : public DataMonBehaviour<TrashCanHouse*>, public ITrash
   // args[0]: the node the can stands at (the level's TrashCanBirth).
   void InitData(const std::vector<std::any>& args) override;
 
+  // The hero stands at the can this frame: his own label hangs where the price is, so it steps back.
+  void Crowd() { lastCrowdedAt = engine::Time::time(); }
   // Pays one piece into the wallet, at once.
   void ConvertRubbish();
   // The text and the pulse, 0.35 s later, if the can is still in the scene then.
@@ -86,6 +88,7 @@ class TrashCanComponent : public DataMonBehaviour<TrashCanHouse*>, public ITrash
   // The cost label reads towards the screen, as the carriers' labels do.
   void FaceCamera();
   void FadePriceWhilePaying();
+  double lastCrowdedAt = -1e9;
 
   // The payments waiting for the next floating text, and when the last one rose.
   void QueueText(bool isShowGold, double paid);

@@ -14,6 +14,7 @@
 #include "model/player/PlayerManager.h"
 #include "model/world/WorldManager.h"
 #include "platform/navigation.h"
+#include "platform/ui.h"
 #include "support/headless_game.h"
 
 using namespace K537_Game;
@@ -180,6 +181,10 @@ TEST_F(RubbishRoadTest, TheBagGoesOnIntoTheNewCanWhenTheHouseLevelsUpMidSale) {
   }
   EXPECT_NE(level->GetTrashCan(), oldCan);
   EXPECT_EQ(hero.BagRubbishCount(), 0);
+  // Standing at the can, the hero's label hangs where its price is: the price has stepped back.
+  auto* price = level->GetTrashCan()->cost->GetComponent<engine::CanvasGroup>();
+  ASSERT_NE(price, nullptr);
+  EXPECT_LT(price->alpha(), 0.5f);
   EXPECT_DOUBLE_EQ(PlayerInfo::PlayerManager::Instance().Gold() - gold, 5 * house.GetConvertGold());
 }
 
