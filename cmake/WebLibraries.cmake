@@ -48,4 +48,7 @@ set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_I
 set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
 # The game catches exceptions (bad JSON in an asset, say); Emscripten's default aborts on any throw.
 add_compile_options(-fexceptions)
+# Coroutines come from <experimental/coroutine> there (platform/loop/coroutine_compat.h), which
+# clang 14 calls deprecated at every routine.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)

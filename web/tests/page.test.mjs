@@ -179,6 +179,27 @@ describe('a browser that cannot play', () => {
     }
   });
 
+  test('a browser that keeps no storage plays from memory, says so, and takes a script by address', async () => {
+    const browser = await launch();
+    try {
+      const page = await phonePage(browser, PHONE);
+      // As private browsing may: the database cannot be opened.
+      await page.evaluateOnNewDocument(() => {
+        IDBFactory.prototype.open = function () { throw new DOMException('refused', 'SecurityError'); };
+      });
+      const script = '{"at":1,"dump":"/tmp/scripted.json"}\n{"at":1.5,"quit":true}\n';
+      await page.goto(site.url + '?headless=1&script=' + encodeURIComponent('data:text/plain,' + script));
+      const text = await waitFor(page, () => page.evaluate(() => document.body.dataset.notice), { what: 'the notice' });
+      assert.match(text, /progress will not be kept/);
+      await waitFor(page, () => page.evaluate(() => window.tidyExitCode !== undefined), { what: 'the script to end' });
+      assert.equal(await page.evaluate(() => window.tidyExitCode), 0);
+      const dump = JSON.parse(await page.evaluate(() => Module.FS.readFile('/tmp/scripted.json', { encoding: 'utf8' })));
+      assert.ok(find(dump, 'UIMain/btnShop'), 'the game played from memory and the script ran');
+    } finally {
+      await browser.close();
+    }
+  });
+
   test('a failed download says so and offers to try again', async () => {
     const browser = await launch();
     try {

@@ -116,8 +116,8 @@ bool SdlBackend::Open(std::string* error) {
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) return fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());
   SDL_GL_MakeCurrent(window_, context_);
-  const bool offscreen = std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") == "offscreen";
 #ifndef __EMSCRIPTEN__  // the page's frames come with the browser's own, at the display's rate
+  const bool offscreen = std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") == "offscreen";
   SDL_GL_SetSwapInterval(options_.vsync && !offscreen && options_.screenshotPath.empty() ? 1 : 0);
 #endif
 

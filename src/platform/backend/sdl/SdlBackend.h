@@ -44,7 +44,6 @@ class SdlBackend final : public DesktopBackend {
   int framesRendered_ = 0;
   std::uint64_t lastCounter_ = 0;
   std::uint64_t firstFrameCounter_ = 0;
-  int appliedResolutionWidth_ = 0;
 };
 
 }  // namespace engine
