@@ -105,16 +105,29 @@ TEST_F(ListScroll, TheWheelScrollsToEveryRow) {
   EXPECT_GT(List()->verticalNormalizedPosition(), 0.05f) << "turned away from the player, the wheel goes back up";
 }
 
+// With one world open the rows shown and all rows could not be told apart: a second world open and a
+// third still locked, each with rows ready, and the badge counts the open worlds' rows only.
 TEST_F(ListScroll, TheGoalsBadgeCountsTheClaimableRowsTheListShows) {
-  for (int i = 0; i < 60; ++i) Wallet().AddGold(1);  // reaches the first cash-in goal
+  World(2).StartUnlock();
+  auto ready = [](int world) {  // completes the world's first achievement
+    auto& list = AchievementManager::Instance().Managers().at(world)->AchievementIDList();
+    ASSERT_FALSE(list.empty());
+    list.front()->AddValue(1'000'000'000);
+  };
+  ready(1);
+  ready(2);
+  ready(3);
   Settle();
-  int claimable = 0;
-  for (const AchievementInfo* info : AchievementManager::Instance().ShownAchievements()) claimable += info->CheckCanReward();
-  ASSERT_GT(claimable, 0);
+  int shown = 0, all = 0;
+  for (const AchievementInfo* info : AchievementManager::Instance().ShownAchievements()) shown += info->CheckCanReward();
+  for (const auto& [id, mgr] : AchievementManager::Instance().Managers())
+    for (const auto& info : mgr->AchievementIDList()) all += info->CheckCanReward();
+  ASSERT_GE(shown, 2);
+  ASSERT_GT(all, shown) << "the locked world has a row ready too";
   auto* entry = Forms().GetForm<UIMain>(false)->node()->Find("btnAchievement")->GetComponent<UIAchievementEntry>();
   ASSERT_NE(entry, nullptr);
   EXPECT_TRUE(entry->badge->activeSelf());
-  EXPECT_EQ(entry->lb_badge->text(), std::to_string(claimable));
+  EXPECT_EQ(entry->lb_badge->text(), std::to_string(shown));
 }
 
 }  // namespace
