@@ -36,6 +36,7 @@
 #include "model/time/RewardClock.h"
 #include "model/player/PlayerManager.h"
 #include "model/world/WorldManager.h"
+#include "platform/camera.h"
 #include "platform/haptics.h"
 #include "presentation/input/TouchScreen.h"
 
@@ -109,6 +110,8 @@ BootSteps MakeBootSteps() {
          GuideManager::Instance();
          GuideGate::Register([] { return !GuideManager::HasInstance() || GuideManager::Instance().IsGuideOver(); });
        }},
+      // An idle game is watched, not touched: the screen must not dim and lock while the town works.
+      {"Screen.SetNeverSleep", [] { engine::Screen::SetNeverSleep(true); }},
       // The device settings come with the haptics: the sound switch must be known before anything plays.
       {"Haptics.Init", [] {
          engine::Haptics::Init();

@@ -8,6 +8,7 @@
 #include "core/save/SaveIntData.h"
 #include "model/buff/BuffManager.h"
 #include "platform/clock.h"
+#include "platform/camera.h"
 #include "platform/prefs.h"
 
 #include <filesystem>
@@ -62,6 +63,7 @@ TEST_F(BootTest, WalksEveryStateInOneFrameAfterTheLoadingWait) {
   EXPECT_EQ(SceneUIManager::Instance().sceneType(), SceneType::Battle);
   EXPECT_EQ(game.app().stateWalk(), (std::vector<GameState>{GameState::Loading, GameState::InitManger, GameState::LoadAsset,
                                                        GameState::Login, GameState::Main, GameState::Battle}));
+  EXPECT_TRUE(engine::Screen::neverSleep()) << "the screen is kept awake while the game runs";
   EXPECT_EQ(forms.calls, (std::vector<std::string>{"closeAll", "show UILoading", "closeAll", "show UIEffect",
                                                    "show UIGoldEffect", "show UIMain", "show UIPlayer"}));
   for (std::size_t i = 2; i < forms.args.size(); ++i) EXPECT_TRUE(forms.args[i].empty());

@@ -69,6 +69,8 @@ using CanView = Recorder<ITrashCanView, TrashCanHouse>;
 class FakePools : public IModelScene {
  public:
   explicit FakePools(engine::Scene& scene) : scene(scene) {}
+  K537_Game::ISceneRootView* FindSceneRoot() override { return scene.FindComponent<K537_Game::ISceneRootView>(false); }
+  K537_Game::IHeroView* FindHero() override { return scene.FindComponent<K537_Game::IHeroView>(false); }
   engine::Node* CreateSceneRoot() override { return nullptr; }
   engine::Node* TakeHero(int itemID) override {
     calls->push_back("TakeHero(" + std::to_string(itemID) + ")");

@@ -1,5 +1,8 @@
 #include "gameplay/scene/ModelScene.h"
 
+#include "model/scene/IHeroView.h"
+#include "model/scene/ISceneRootView.h"
+
 #include "core/LogClass.h"
 #include "core/config/ConfigManager.h"
 #include "gameplay/config/GameGeneral.h"
@@ -19,6 +22,16 @@ constexpr const char* kClassName = "K537_Game.ModelScene";
 ModelScene& ModelScene::Instance() {
   static ModelScene scene;
   return scene;
+}
+
+ISceneRootView* ModelScene::FindSceneRoot() {
+  engine::Scene* scene = engine::Scene::Current();
+  return scene ? scene->FindComponent<ISceneRootView>(false) : nullptr;
+}
+
+IHeroView* ModelScene::FindHero() {
+  engine::Scene* scene = engine::Scene::Current();
+  return scene ? scene->FindComponent<IHeroView>(false) : nullptr;
 }
 
 engine::Node* ModelScene::CreateSceneRoot() {

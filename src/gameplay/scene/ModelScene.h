@@ -12,6 +12,8 @@ class ModelScene : public IModelScene {
   // The one instance the boot registers.
   static ModelScene& Instance();
 
+  ISceneRootView* FindSceneRoot() override;
+  IHeroView* FindHero() override;
   engine::Node* CreateSceneRoot() override;
   engine::Node* TakeHero(int itemID) override;
   void ReturnHero(engine::Node* hero) override;

@@ -101,7 +101,7 @@ void HeroInfo::LoadComponent(engine::Node* findTransform) {
   IModelScene* scene = IModelScene::Current();
   if (!scene) return;
   glm::vec3 position(0.0f);
-  if (auto* existing = SceneLookup::FirstInScene<IHeroView>(false)) {
+  if (auto* existing = scene->FindHero()) {
     engine::Node* old = SceneLookup::NodeOf(existing);
     if (old) position = old->position();
     scene->ReturnHero(old);

@@ -10,10 +10,18 @@ class Node;
 
 namespace K537_Game {
 
+class IHeroView;
+class ISceneRootView;
+
 class IModelScene {
  public:
   virtual ~IModelScene() = default;
 
+  // The scene root view of the scene in play; nullptr when the scene has none (or there is no scene).
+  // The model asks here rather than looking through a scene of its own: it knows no scene.
+  virtual ISceneRootView* FindSceneRoot() { return nullptr; }
+  // The hero in the scene in play, if one is there already (it is swapped for a new body).
+  virtual IHeroView* FindHero() { return nullptr; }
   // A scene root made from the scene template, for a scene that has none; nullptr when impossible.
   virtual engine::Node* CreateSceneRoot() = 0;
   // A hero object wearing this tool, from the hero template pool; nullptr when there is none.

@@ -1,6 +1,6 @@
 #pragma once
-// Finding the model's views in the scene: by interface, in tree order, and back from a view to its
-// node (every view is a component).
+// Finding the model's views under a node it was handed: by interface, in tree order, and back from a
+// view to its node (every view is a component). The scene itself is the gameplay's (IModelScene).
 #include <vector>
 
 #include "platform/scene.h"
@@ -21,12 +21,6 @@ T* FirstUnder(const engine::Node* node, bool includeInactive) {
 template <class T>
 std::vector<T*> AllUnder(const engine::Node* node, bool includeInactive) {
   return node ? node->GetComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
-}
-
-template <class T>
-T* FirstInScene(bool includeInactive) {
-  engine::Scene* scene = engine::Scene::Current();
-  return scene ? scene->FindComponent<T>(includeInactive) : nullptr;
 }
 
 }  // namespace K537_Game::SceneLookup

@@ -36,9 +36,9 @@ double WorldManager::ProduceSpeedSec() {
 }
 
 void WorldManager::LoadComponent(engine::Node*) {
-  ISceneRootView* root = SceneLookup::FirstInScene<ISceneRootView>(false);
+  IModelScene* scene = IModelScene::Current();
+  ISceneRootView* root = scene ? scene->FindSceneRoot() : nullptr;
   if (!root) {
-    IModelScene* scene = IModelScene::Current();
     engine::Node* created = scene ? scene->CreateSceneRoot() : nullptr;
     root = SceneLookup::FirstUnder<ISceneRootView>(created, true);
   }

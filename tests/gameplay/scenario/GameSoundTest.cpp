@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
+#include "core/IFormService.h"
 #include "core/device/SystemManager.h"
 #include "core/events/EventManager.h"
 #include "core/sound/GameSound.h"
@@ -93,6 +95,33 @@ TEST_F(GameSoundTest, SoundsOfTheTownFadeWithDistanceFromTheCamera) {
   Device().ClearPlays();
   GameSound::PlayAt("Coin", eye + glm::vec3(100, 0, 0));
   EXPECT_EQ(Device().PlayCount("Sounds/Coin"), 0);
+}
+
+// Only two of the sounds were ever heard in a test: each event of play sounds its own clip, once.
+TEST_F(GameSoundTest, EachEventOfPlaySoundsItsClip) {
+  WorldManager& worlds = WorldManager::Instance();
+  WorldInfo& world1 = *worlds.GetWorldInfoByID(1);
+  struct Case {
+    const char* what;
+    const char* clip;
+    std::function<void()> happen;
+  };
+  const Case cases[] = {
+      {"the hero levels up", "Sounds/LevelUp", [&] { worlds.ClientCharacter()->LevelUp(); }},
+      {"a house opens", "Sounds/Unlock", [&] { world1.GetEmployHouse().StartUnlock(); }},
+      {"a world opens", "Sounds/Unlock", [&] { worlds.GetWorldInfoByID(2)->StartUnlock(); }},
+      {"a worker is hired", "Sounds/Hire",
+       [&] { world1.GetEmployHouse().HireCharacterInfos().front()->UnlockWork(true); }},
+      {"the hero takes a tool", "Sounds/Tool", [&] { worlds.ClientCharacter()->ChangeItem(1); }},
+      {"a panel opens", "Sounds/Whoosh", [&] { IFormService::Current()->ShowForm("UIShop", {}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Device().ClearPlays();
+    c.happen();
+    game.Frames(2);
+    EXPECT_EQ(Device().PlayCount(c.clip), 1);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "model/player/PlayerManager.h"
 #include "model/world/WorldManager.h"
 #include "platform/navigation.h"
+#include "platform/physics.h"
 #include "platform/ui.h"
 #include "support/headless_game.h"
 
@@ -133,6 +134,13 @@ TEST_F(RubbishRoadTest, TheHeroGoesRoundTreesAndLampPosts) {
   };
   const Obstacle obstacles[] = {{"tree", {6, 0, -9}}, {"pine", {-6, 0, -9}}, {"lamp post", {3, 0, -3}}};
   const glm::vec2 sticks[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+  // The obstacles must be where the cases say: walking on open ground passes the check as well.
+  engine::PhysicsWorld* world = engine::PhysicsWorld::Of(&game.scene());
+  ASSERT_NE(world, nullptr);
+  for (const Obstacle& o : obstacles) {
+    const auto hit = world->Raycast(o.at + glm::vec3(0, 20, 0), {0, -1, 0}, 40.0f, engine::kAllLayers, false);
+    ASSERT_TRUE(hit && hit->point.y > 0.3f) << "nothing stands at the " << o.name;
+  }
   for (const Obstacle& o : obstacles)
     for (float off : {0.0f, 0.15f, 0.3f, 0.5f})
       for (glm::vec2 stick : sticks) {

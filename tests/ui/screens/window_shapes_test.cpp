@@ -63,6 +63,8 @@ class WindowShapes : public HousePanelFixture {
         {"UIAchievementComponent", {std::any(first)}},
         {"UINoAd", {}},
         {"UILock", {}},
+        {"UITask", {}},
+        {"UISetting", {}},
     };
   }
   // What the player can press in a form's tree: buttons and scroll areas, as much of each as shows.
