@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The game builds for the desktop (libstdc++) and for the browser (Emscripten's libc++ 13), so its code
 # keeps to what both standard libraries have: no std::ranges algorithms or views, no <format>, no
-# threads outside the save's own (which has a browser twin). platform/compat.h holds the few bridges.
+# std::pmr (platform/arena.h serves instead), no threads outside the save's own (which has a browser twin). platform/compat.h holds the few bridges.
 set -u
 root="${1:-$(dirname "$0")/..}"
 cd "$root" || exit 2
-pattern='std::ranges::|std::views::|#include *<format>|std::format\(|std::jthread|#include *<ranges>'
+pattern='std::ranges::|std::views::|#include *<format>|std::format\(|std::jthread|#include *<ranges>|std::pmr::|#include *<memory_resource>'
 if hits=$(grep -rnE "$pattern" src app --include='*.h' --include='*.cpp'); then
   echo "code the browser's standard library (libc++ 13) cannot build; use <algorithm>, fmt, or platform/compat.h:"
   echo "$hits"

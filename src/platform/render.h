@@ -91,6 +91,9 @@ class MeshRenderer : public Component {
   Shading shading = Shading::Lambert;
   bool castShadows = true;
   bool receiveShadows = true;
+  // Shows as a pale shape through whatever stands in front of it from the play camera (the hero
+  // behind a tree or a house).
+  bool seeThrough = false;
   // When set, drawn in place of `mesh`. Shared so a clone draws the same triangles; the renderer
   // uploads it once and frees the GPU copy when the last holder lets go. Replace the pointer (do
   // not edit the triangles in place) to change what is drawn.

@@ -90,6 +90,9 @@
     });
   }
   function persistSoon() {
+    // A hidden page's timers are slowed down: what the game writes on its way into the background
+    // (it saves as it pauses) goes to storage at once.
+    if (document.visibilityState === 'hidden') return persistNow();
     if (!persistTimer) persistTimer = setTimeout(persistNow, PERSIST_EVERY_MS);
   }
   document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'hidden') persistNow(); });

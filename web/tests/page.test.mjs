@@ -50,6 +50,7 @@ describe('a phone plays the page', () => {
     const walk = await page.evaluate(() => window.tidyStateWalk());
     assert.match(walk, /Loading -> InitManger -> LoadAsset -> Login -> Main -> Battle$/);
     assert.equal(bagCount(dump), 0);
+    assert.match(textOf(dump, 'UIMain/hint/lb_hint') || '', /finger/, 'a touch screen\'s first hint speaks of fingers');
     // Browsers refuse sound before the player's first touch (headless Chromium lets it start anyway);
     // the game's device is there and plays once the player has touched.
     const audioState = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext || {}).state);

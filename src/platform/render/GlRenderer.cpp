@@ -370,7 +370,7 @@ void GlRenderer::Gather() {
                glm::vec4(r->shading == Shading::Flat ? 1.0f : 0.0f, r->receiveShadows ? 1.0f : 0.0f,
                          projector_ && projector_->DrawsOn(n->layer()) ? 1.0f : 0.0f, 0),
                {nm[0], nm[1], nm[2]}},
-              glm::vec3(m[3]), 0.0f, 0.5f * longest, n->layer(), r->castShadows};
+              glm::vec3(m[3]), 0.0f, 0.5f * longest, n->layer(), r->castShadows, r->seeThrough};
     if (r->geometry) {
       if (r->geometry->triangles.empty()) continue;
       const glm::vec3 lo = r->geometry->boundsMin(), hi = r->geometry->boundsMax();
@@ -390,7 +390,7 @@ void GlRenderer::Gather() {
   });
 }
 
-void GlRenderer::DrawMeshes(int cullingMask, bool casterPass, bool silhouettes, const glm::mat4& viewProj,
+void GlRenderer::DrawMeshes(int cullingMask, MeshPass pass, const glm::mat4& viewProj,
                             const PixelScale& scale) {
   const auto start = std::chrono::steady_clock::now();
   // The six clip planes of the view, normalised so a sphere test is one dot product per plane.
@@ -403,8 +403,10 @@ void GlRenderer::DrawMeshes(int cullingMask, bool casterPass, bool silhouettes, 
   for (auto& p : planes) p /= std::max(1e-12f, glm::length(glm::vec3(p)));
   auto drawn = [&](const Item& it) {
     if (!InMask(cullingMask, it.layer)) return false;
-    if (casterPass && !it.castShadows) return false;
-    if (!casterPass && !silhouettes && it.instance.color.a <= 0.0f) return false;
+    if (pass == MeshPass::Casters && !it.castShadows) return false;
+    if (pass == MeshPass::SeeThrough && !it.seeThrough) return false;
+    if (pass == MeshPass::AllButSeeThrough && it.seeThrough) return false;
+    if (pass != MeshPass::Silhouettes && pass != MeshPass::Casters && it.instance.color.a <= 0.0f) return false;
     for (const auto& p : planes)
       if (glm::dot(glm::vec3(p), it.centre) + p.w < -it.radius) return false;
     return true;
@@ -485,7 +487,7 @@ void GlRenderer::DrawShadowMap(const Camera* focusCamera) {
   glUniformMatrix4fv(shadow_.Uniform("uLightViewProj"), 1, GL_FALSE, glm::value_ptr(lightViewProj_));
   PixelScale scale;
   scale.pixelsPerUnit = static_cast<float>(options_.shadowMapSize) / (2.0f * half);
-  DrawMeshes(focusCamera->cullingMask, true, false, lightViewProj_, scale);
+  DrawMeshes(focusCamera->cullingMask, MeshPass::Casters, lightViewProj_, scale);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glCullFace(GL_BACK);
   shadowsOn_ = true;
@@ -563,7 +565,33 @@ void GlRenderer::DrawCamera(Camera& camera, const Target& target) {
       0.5f * static_cast<float>(target.height) /
       (camera.orthographic ? std::max(1e-3f, camera.orthographicSize)
                            : std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f));
-  DrawMeshes(camera.cullingMask, false, silhouettes, viewProj, scale);
+  if (silhouettes) {
+    glUniform4f(mesh.Uniform("uReplacement"), 1.0f, 1.0f, 1.0f, 1.0f);
+    glUniform1f(mesh.Uniform("uReplacementMix"), 1.0f);
+    DrawMeshes(camera.cullingMask, MeshPass::Silhouettes, viewProj, scale);
+  } else if (camera.orthographic || camera.targetTexture) {
+    DrawMeshes(camera.cullingMask, MeshPass::Colour, viewProj, scale);
+  } else {
+    // What must never be lost behind a tree or a house (the hero) shows through it as a pale shape.
+    // Everything else first; then the pale shapes wherever something already drawn is nearer (so a
+    // shape never shows through itself); then the meshes themselves over the shapes where seen.
+    DrawMeshes(camera.cullingMask, MeshPass::AllButSeeThrough, viewProj, scale);
+    ShaderProgram& ghost = MeshProgram(kReplacement);
+    ghost.Use();
+    glUniformMatrix4fv(ghost.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform4f(ghost.Uniform("uReplacement"), 0.88f, 0.95f, 1.0f, 0.55f);
+    glUniform1f(ghost.Uniform("uReplacementMix"), 0.4f);
+    glDepthFunc(GL_GREATER);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    DrawMeshes(camera.cullingMask, MeshPass::SeeThrough, viewProj, scale);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    mesh.Use();
+    DrawMeshes(camera.cullingMask, MeshPass::SeeThrough, viewProj, scale);
+  }
 
   if (camera.clearFlags == CameraClearFlags::Skybox) {
     // After the opaque meshes, on the far plane behind them: only the pixels nothing covers pay

@@ -74,6 +74,7 @@ class GlRenderer {
     float roundRadius;  // of the shape's curved outline, for its level of detail
     int layer;
     bool castShadows;
+    bool seeThrough;
   };
   // How big a world unit looks in a pass: pixels per unit at one unit away (perspective) or anywhere
   // (orthographic, the shadow map).
@@ -113,7 +114,11 @@ class GlRenderer {
   void DrawCamera(Camera& camera, const Target& target);
   // Draws what passes the mask and lies inside the planes (world space, ax + by + cz + d >= -r).
   // Each shape takes the coarsest level of detail that still looks round at its size in this pass.
-  void DrawMeshes(int cullingMask, bool casterPass, bool silhouettes, const glm::mat4& viewProj,
+  // Which meshes a pass draws: all (in colour or as silhouettes), those casting shadows, or, for a
+  // play camera, all but those seen through what stands in front of them, then those (their pale
+  // shapes where something covers them, then themselves).
+  enum class MeshPass { Colour, Silhouettes, Casters, AllButSeeThrough, SeeThrough };
+  void DrawMeshes(int cullingMask, MeshPass pass, const glm::mat4& viewProj,
                   const PixelScale& scale);
   void DrawSprites(const Camera& camera, const glm::mat4& viewProj);
   // One instanced draw of the mesh whose instances lie at `base` in the frame's stream: the mesh's

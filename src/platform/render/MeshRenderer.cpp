@@ -69,6 +69,7 @@ void MeshRenderer::Fields(FieldVisitor& v) {
   v.Field("color", color);
   v.Field("shading", shading);
   v.Field("castShadows", castShadows);
+  v.Field("seeThrough", seeThrough);
   v.Field("receiveShadows", receiveShadows);
 }
 

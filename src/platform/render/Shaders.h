@@ -79,6 +79,10 @@ uniform vec3 uLightColor;    // colour x intensity; black without a light
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform float uShadowStrength;
+#if REPLACEMENT
+uniform vec4 uReplacement;      // the colour, and the picture's alpha
+uniform float uReplacementMix;  // how much of the colour over the mesh's own
+#endif
 out vec4 fragColor;
 
 float Shadow() {
@@ -99,8 +103,9 @@ float Shadow() {
 
 void main() {
 #if REPLACEMENT
-  // White silhouettes for a shadow-caster camera.
-  fragColor = vec4(1.0);
+  // One colour over the mesh's own by its alpha, as the whole picture: white silhouettes for a
+  // shadow-caster camera; a pale tint for what shows through what stands in front of it.
+  fragColor = vec4(mix(vColor.rgb, uReplacement.rgb, uReplacementMix), uReplacement.a);
 #else
   vec3 base = vColor.rgb;
   vec3 color;

@@ -5,11 +5,11 @@
 // blank and advances are half the size, so layouts stay sane.
 #include <memory>
 #include <cstddef>
-#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/arena.h"
 #include "platform/ui/UiAtlas.h"
 
 namespace engine::ui {
@@ -48,9 +48,10 @@ class Font {
   // Glyphs are never dropped: their entries come from blocks kept for the font's lifetime, so the
   // first showing of a glyph in play calls no heap for its entry either (until thousands are known).
   static constexpr std::size_t kGlyphBlockBytes = 512 * 1024;
-  std::unique_ptr<std::byte[]> glyphBlock_{new std::byte[kGlyphBlockBytes]};
-  std::pmr::monotonic_buffer_resource glyphMemory_{glyphBlock_.get(), kGlyphBlockBytes};
-  std::pmr::unordered_map<long long, GlyphImage> glyphs_{&glyphMemory_};
+  using GlyphEntry = std::pair<const long long, GlyphImage>;
+  Arena glyphMemory_{kGlyphBlockBytes};
+  std::unordered_map<long long, GlyphImage, std::hash<long long>, std::equal_to<long long>, ArenaAllocator<GlyphEntry>>
+      glyphs_{0, std::hash<long long>(), std::equal_to<long long>(), ArenaAllocator<GlyphEntry>(&glyphMemory_)};
 };
 
 }  // namespace engine::ui

@@ -5,6 +5,7 @@
 #include "core/events/EventManager.h"
 #include "model/player/PlayerManager.h"
 #include "model/world/WorldManager.h"
+#include "platform/input.h"
 #include "platform/resources.h"
 #include "ui/fly/FlyReward.h"
 #include "ui/form/FormRegistry.h"
@@ -61,7 +62,9 @@ void UIMain::RefreshHint() {
   if (hint->activeSelf() != show) hint->SetActive(show);
   if (!show) return;
   const K537_Game::HeroInfo* hero = Hero();
-  const std::string_view key = hero && hero->BagRubbishCount() > 0 ? kHintSell : kHintCollect;
+  const std::string_view key = hero && hero->BagRubbishCount() > 0 ? kHintSell
+                               : engine::Input::isHandheld()        ? kHintCollectTouch
+                                                                    : kHintCollect;
   // Written only when the step changes: the hint costs nothing while it stands.
   if (key == shownHint) return;
   shownHint = key;

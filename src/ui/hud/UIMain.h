@@ -36,6 +36,7 @@ class UIMain : public BaseUI {
   engine::Node* hint = nullptr;
   engine::Text* lb_hint = nullptr;
   static constexpr std::string_view kHintCollect = "Hint_Collect";
+  static constexpr std::string_view kHintCollectTouch = "Hint_CollectTouch";  // a touch screen has no keys
   static constexpr std::string_view kHintSell = "Hint_Sell";
 
   void Awake() override;

@@ -128,6 +128,30 @@ TEST_F(RenderSmoke, SkyLitBoxAndShadow) {
   EXPECT_NEAR(sunny.r, sunny.b, 40);
 }
 
+// A mesh marked to be seen through shows as a pale shape where a wall stands in front of it, and
+// only there: beside the wall it is drawn as itself, and an unmarked one behind the wall is hidden.
+TEST_F(RenderSmoke, AMarkedMeshShowsPaleThroughAWallAndNowhereElse) {
+  engine::Camera* camera = BuildBoxScene();
+  // A dark green wall between the camera and the box's left half.
+  Shape("Wall", engine::PrimitiveType::Box, {-0.45f, 0.8f, -2.5f}, {1.0f, 1.6f, 0.2f}, {0.1f, 0.35f, 0.1f, 1});
+  auto* box = scene_->FindByName("Box")->GetComponent<engine::MeshRenderer>();
+  const glm::vec3 hidden{-0.3f, 0.5f, -0.5f}, open{0.35f, 0.5f, -0.5f};
+
+  Draw();
+  const Rgb wallOnly = AtWorld(*camera, hidden);
+  const Rgb boxSide = AtWorld(*camera, open);
+  box->seeThrough = true;
+  Draw();
+  const Rgb throughWall = AtWorld(*camera, hidden);
+  const Rgb sideMarked = AtWorld(*camera, open);
+
+  EXPECT_GT(wallOnly.g, wallOnly.r) << "unmarked, the box is hidden behind the green wall";
+  EXPECT_GT(throughWall.Luma(), wallOnly.Luma() + 40) << "marked, a pale shape shows over the wall";
+  EXPECT_GT(throughWall.r, wallOnly.r + 40) << "tinted by the box's own red";
+  EXPECT_NEAR(sideMarked.r, boxSide.r, 3) << "where nothing covers it, the box is drawn as itself";
+  EXPECT_NEAR(sideMarked.g, boxSide.g, 3);
+}
+
 TEST_F(RenderSmoke, CullingMaskAndRenderTexture) {
   BuildBoxScene();
   // A second box on layer 8, which the main camera does not draw.

@@ -6,6 +6,7 @@
 #include "goals/tasks/TaskManager.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
+#include "platform/input.h"
 #include "platform/prefs.h"
 #include "ui/house/HousePanelFixture.h"
 #include "ui/hud/UIMain.h"
@@ -103,6 +104,11 @@ TEST_F(HudScreens, TheTasksScreenShowsEachGroupAndPaysAClaim) {
 TEST_F(HudScreens, TheFirstHintGuidesToTheCanAndLeavesWithTheFirstSale) {
   ASSERT_TRUE(Hud()->HintShown());
   EXPECT_EQ(Label(Hud(), "hint/lb_hint"), "Drag on the town (or use WASD) to walk into rubbish and pick it up");
+  // On a touch screen it speaks of fingers, not keys.
+  engine::Input::SetHandheld(true);
+  game.Frame();
+  EXPECT_EQ(Label(Hud(), "hint/lb_hint"), "Drag a finger on the town to walk into rubbish and pick it up");
+  engine::Input::SetHandheld(false);
   K537_Game::WorldManager::Instance().ClientCharacter()->GetRubbish(1);
   game.Frame();
   EXPECT_EQ(Label(Hud(), "hint/lb_hint"), "Bring it to the trash can for gold");

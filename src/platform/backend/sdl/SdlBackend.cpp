@@ -6,6 +6,10 @@
 
 #include <cstdlib>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/backend/sdl/PageVisibility.h"
 #include "platform/camera.h"
 #include "platform/input.h"
@@ -131,6 +135,11 @@ bool SdlBackend::Open(std::string* error) {
     return fail(why);
   }
   if (Screen::neverSleep()) SDL_DisableScreenSaver();
+#ifdef __EMSCRIPTEN__
+  // A phone's page starts in touch mode (SDL learns of a touch screen only at its first touch); a
+  // mouse pressed later switches back (PumpEvents).
+  Input::SetHandheld(EM_ASM_INT({ return navigator.maxTouchPoints > 0 ? 1 : 0; }) != 0);
+#endif
   RefreshSize();
   lastCounter_ = SDL_GetPerformanceCounter();
   WatchPageVisibility([this](bool hidden) { SetPaused(hidden); });
