@@ -74,6 +74,11 @@ console.log(`start: page ${median(starts).toFixed(0)} ms to the first frame on a
   const page = await phonePage(browser, { ...PHONE, deviceScaleFactor: 1 });
   await page.goto(site.url + '?autoplay=1&seed=1');
   await waitFor(page, () => page.evaluate(() => window.tidyFirstFrame), { what: 'the first frame' });
+  // How much of that the page's own thread works (the game, its GL calls): the rest it waits for the
+  // GPU process, where SwiftShader rasterises.
+  const cdp = await page.createCDPSession();
+  await cdp.send('Profiler.enable');
+  await cdp.send('Profiler.start');
   const ms = await page.evaluate((seconds) => new Promise((done) => {
     let frames = 0;
     const start = performance.now();
@@ -84,6 +89,11 @@ console.log(`start: page ${median(starts).toFixed(0)} ms to the first frame on a
     };
     requestAnimationFrame(tick);
   }), PLAY_SECONDS);
+  const { profile } = await cdp.send('Profiler.stop');
+  const idleIds = new Set(profile.nodes.filter((n) => n.callFrame.functionName === '(idle)').map((n) => n.id));
+  let idle = 0, all = 0;
+  profile.samples.forEach((id, i) => { all += profile.timeDeltas[i]; if (idleIds.has(id)) idle += profile.timeDeltas[i]; });
+  const busy = all > 0 ? 1 - idle / all : 0;
   await browser.close();
   const save = mkdtempSync(join(tmpdir(), 'tidytown-frames-'));
   const desktop = spawnSync('xvfb-run', ['-a', '-s', '-screen 0 1280x1400x24', join(ROOT, 'build/tidytown'), '--autoplay',
@@ -91,7 +101,8 @@ console.log(`start: page ${median(starts).toFixed(0)} ms to the first frame on a
                                          '--save', join(save, 'prefs.sqlite3')], { encoding: 'utf8' });
   rmSync(save, { recursive: true, force: true });
   const d = /frames after the first in [\d.]+ s, ([\d.]+) ms a frame/.exec((desktop.stderr || '') + (desktop.stdout || ''));
-  console.log(`frame at 390x844, the bot playing ${PLAY_SECONDS} s: page ${ms.toFixed(1)} ms (SwiftShader, pixel ratio 1), ` +
+  console.log(`frame at 390x844, the bot playing ${PLAY_SECONDS} s: page ${ms.toFixed(1)} ms (SwiftShader, pixel ratio 1; ` +
+              `its own thread busy ${(busy * 100).toFixed(0)} %, ${(busy * ms).toFixed(1)} ms a frame), ` +
               `desktop ${d ? Number(d[1]).toFixed(1) + ' ms' : 'not measured'} (llvmpipe under Xvfb)`);
 }
 site.server.close();
