@@ -68,7 +68,13 @@ export async function dumpUi(page) {
 export async function waitFor(page, fn, { timeout = 60000, interval = 200, what = 'a condition' } = {}) {
   const end = Date.now() + timeout;
   for (;;) {
-    const v = await fn();
+    let v;
+    try {
+      v = await fn();
+    } catch (e) {
+      // The page may navigate meanwhile (a new build taking over reloads it): ask again.
+      if (!/context was destroyed|Target closed|detached/i.test(String(e && e.message))) throw e;
+    }
     if (v) return v;
     if (Date.now() > end) throw new Error(`timed out after ${timeout} ms waiting for ${what}\n` +
                                           (page.consoleLines || []).slice(-20).join('\n'));
