@@ -5,4 +5,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/web/build.sh
-exec node web/tools/serve.mjs build-web/site "${PORT:-8080}" "${HOST:-127.0.0.1}"
+exec node web/tools/serve.mjs "${WEB_BUILD_DIR:-build-web}/site" "${PORT:-8080}" "${HOST:-127.0.0.1}"
