@@ -22,15 +22,19 @@ class UIAchievement : public BaseUI {
 
   engine::ScrollRect* scrollRect = nullptr;
   UIAchievement_Child* achievement = nullptr;
+  // Collects every reached reward of the list at once; shown only while one is ready.
+  engine::Button* btnClaimAll = nullptr;
   std::unique_ptr<ListView<Achievement::AchievementInfo*, UIAchievement_Child>> listView;
 
   const std::vector<Achievement::AchievementInfo*>& Shown() const { return achievements; }
 
   void Awake() override;
   void OnShow(const std::vector<std::any>& args) override;
+  void OnClick(std::string name) override;
   void Fields(engine::FieldVisitor& v) override;
 
  private:
+  void RefreshClaimAll();
   // The list the rows show; the view refers to it.
   std::vector<Achievement::AchievementInfo*> achievements;
 };

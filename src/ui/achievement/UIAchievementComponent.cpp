@@ -13,14 +13,20 @@ TIDY_REGISTER_COMPONENT(UIAchievementComponent)
 TIDY_REGISTER_FORM(UIAchievementComponent)
 
 void UIAchievementComponent::OnShow(const std::vector<std::any>& args) {
-  auto* const* given = args.empty() ? nullptr : std::any_cast<AchievementInfo*>(&args[0]);
-  shown = given ? *given : nullptr;
+  // One achievement's reward, or every one a "Claim all" collected, a line each.
+  shown = nullptr;
+  std::string rewards;
+  for (const std::any& arg : args)
+    if (auto* const* given = std::any_cast<AchievementInfo*>(&arg); given && *given) {
+      if (!shown) shown = *given;
+      rewards += (rewards.empty() ? "" : "\n") + (*given)->GetRewardStr();
+    }
   if (!shown) {
     WarnLog("shown without an achievement; nothing to tell");
     PanelWidgets::SetText(lb_reward, "");
     return;
   }
-  PanelWidgets::SetText(lb_reward, shown->GetRewardStr());
+  PanelWidgets::SetText(lb_reward, rewards);
   UI* ui = UI::Existing();
   engine::Node* from = startNode ? startNode : (lb_reward ? lb_reward->node() : nullptr);
   if (!ui || !from) return;

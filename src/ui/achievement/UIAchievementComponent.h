@@ -1,6 +1,6 @@
 #pragma once
-// The notice of a collected achievement: its reward, with a burst of coins to the header. Closing it
-// brings the achievement list back as it was.
+// The notice of a collected achievement (or of every one a "Claim all" collected): the rewards, with a
+// burst of coins to the header. Closing it brings the achievement list back as it was.
 #include <string>
 
 #include "goals/achievement/AchievementInfo.h"

@@ -97,6 +97,39 @@ TEST_F(AchievementPanel, ShownWithoutAnythingTheNoticeSaysSoAndTheListKeepsItsRo
   EXPECT_EQ(Forms().GetForm<UIAchievementComponent>(false)->lb_reward->text(), "");
 }
 
+// "Claim all" collects every reached reward at once, and one notice tells them all; it shows only
+// while a reward is ready.
+TEST_F(AchievementPanel, ClaimAllCollectsEveryReachedRewardAndOneNoticeTellsThem) {
+  OpenFromHud();
+  ASSERT_NE(Panel()->btnClaimAll, nullptr);
+  EXPECT_FALSE(Panel()->btnClaimAll->node()->activeSelf()) << "nothing reached yet";
+  Panel()->CloseForm();
+  Settle();
+
+  for (int i = 0; i < 60; ++i) Wallet().AddGold(1);  // the first row's cash-ins
+  World(1).GetEmployHouse().StartUnlock();         // and the area's "Open a house"
+  Settle();
+  std::vector<AchievementInfo*> ready;
+  for (AchievementInfo* a : AchievementManager::Instance().ShownAchievements())
+    if (a->CheckCanReward()) ready.push_back(a);
+  ASSERT_GE(ready.size(), 2u);
+  OpenFromHud();
+  ASSERT_TRUE(Panel()->btnClaimAll->node()->activeSelf());
+  Press(Panel(), "panel/btnClaimAll");
+  Settle();
+
+  for (const AchievementInfo* a : ready) EXPECT_TRUE(a->IsGetReward());
+  ASSERT_TRUE(Showing<UIAchievementComponent>());
+  auto* notice = Forms().GetForm<UIAchievementComponent>(false);
+  std::string expected;
+  for (const AchievementInfo* a : ready) expected += (expected.empty() ? "" : "\n") + a->GetRewardStr();
+  EXPECT_EQ(notice->lb_reward->text(), expected);
+
+  notice->CloseForm();
+  Settle();
+  ASSERT_TRUE(Showing<UIAchievement>());
+  EXPECT_FALSE(Panel()->btnClaimAll->node()->activeSelf()) << "nothing left to claim";
+}
 
 // The rows the badge counts come first, whatever their place in the table; collected ones go last.
 TEST_F(AchievementPanel, ReachedRowsComeFirstAndCollectedOnesLast) {
