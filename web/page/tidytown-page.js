@@ -188,7 +188,6 @@
         showProgress();
       }
     },
-    monitorRunDependencies: () => {},
     instantiateWasm: (imports, ready) => {
       build.then((info) => {
         progress.wasmTotal = info.wasmBytes || 0;
