@@ -18,7 +18,8 @@
 // returned as received.
 //
 // Destroying a request aborts it and releases everything it holds. Frame thread only.
-// Implemented in platform/http/: http_url.cpp (addresses), http_request.cpp (libcurl) and, in the page,
+// Implemented in platform/http/: http_url.cpp (addresses, and what both transfers share),
+// http_request.cpp (libcurl) and, in the page,
 // http_request_web.cpp (the browser's fetch, which follows redirects itself).
 #include <memory>
 #include <string>
@@ -57,9 +58,13 @@ class HttpRequest {
  private:
   HttpRequest();
   void Fail(std::string error);
+  // Checks the address (http_url.cpp), then hands the request to the transfer: Start, in libcurl's
+  // file or the browser's.
   static std::unique_ptr<HttpRequest> Make(std::string url, bool post, std::string body,
                                            std::vector<std::string> headers);
+  void Start(bool post, std::string body, std::vector<std::string> headers);
 
+  std::string url_;  // as given; only ever shown redacted
   std::unique_ptr<Impl> impl_;
   bool done_ = false;
   long status_ = 0;

@@ -25,7 +25,6 @@ struct HttpRequest::Impl {
   CURLM* multi = nullptr;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
-  std::string url;
   std::string body;  // the library reads the POST body from here while sending
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
@@ -42,34 +41,27 @@ HttpRequest::~HttpRequest() = default;
 
 void HttpRequest::Fail(std::string error) {
   done_ = true;
-  error_ = http::RedactedError(std::move(error), impl_ ? impl_->url : std::string());
+  error_ = http::RedactedError(std::move(error), url_);
   impl_.reset();
 }
 
-std::unique_ptr<HttpRequest> HttpRequest::Make(std::string url, bool post, std::string body,
-                                               std::vector<std::string> headers) {
-  std::unique_ptr<HttpRequest> request(new HttpRequest());
-  request->impl_ = std::make_unique<Impl>();
-  Impl& impl = *request->impl_;
-  impl.url = std::move(url);
-  if (!IsAllowedUrl(impl.url)) {
-    request->Fail("refused address " + RedactUrl(impl.url) + ": only https:// (or http:// to this machine) is sent");
-    return request;
-  }
+void HttpRequest::Start(bool post, std::string body, std::vector<std::string> headers) {
+  impl_ = std::make_unique<Impl>();
+  Impl& impl = *impl_;
   GlobalInit();
   impl.multi = curl_multi_init();
   impl.easy = curl_easy_init();
   if (!impl.multi || !impl.easy) {
-    request->Fail("cannot create a transfer");
-    return request;
+    Fail("cannot create a transfer");
+    return;
   }
   CURL* e = impl.easy;
-  curl_easy_setopt(e, CURLOPT_URL, impl.url.c_str());
+  curl_easy_setopt(e, CURLOPT_URL, url_.c_str());
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, impl.errorBuffer);
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &AppendBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &request->body_);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, &body_);
   // A silent server must not keep a request (and its routine) alive for ever.
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, 15L);
   curl_easy_setopt(e, CURLOPT_TIMEOUT, 60L);
@@ -83,8 +75,7 @@ std::unique_ptr<HttpRequest> HttpRequest::Make(std::string url, bool post, std::
   }
   for (const auto& line : headers) impl.headers = curl_slist_append(impl.headers, line.c_str());
   if (impl.headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, impl.headers);
-  if (curl_multi_add_handle(impl.multi, e) != CURLM_OK) request->Fail("cannot start the transfer");
-  return request;
+  if (curl_multi_add_handle(impl.multi, e) != CURLM_OK) Fail("cannot start the transfer");
 }
 
 bool HttpRequest::Poll() {

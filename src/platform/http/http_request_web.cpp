@@ -12,7 +12,6 @@ namespace engine {
 
 struct HttpRequest::Impl {
   emscripten_fetch_t* fetch = nullptr;
-  std::string url;
   std::string body;                       // read by the browser while sending
   std::vector<std::string> headerParts;   // name, value, name, value ...
   std::vector<const char*> headerArray;   // the same, null-terminated, as the fetch wants them
@@ -48,20 +47,13 @@ HttpRequest::~HttpRequest() = default;
 
 void HttpRequest::Fail(std::string error) {
   done_ = true;
-  error_ = http::RedactedError(std::move(error), impl_ ? impl_->url : std::string());
+  error_ = http::RedactedError(std::move(error), url_);
   impl_.reset();
 }
 
-std::unique_ptr<HttpRequest> HttpRequest::Make(std::string url, bool post, std::string body,
-                                               std::vector<std::string> headers) {
-  std::unique_ptr<HttpRequest> request(new HttpRequest());
-  request->impl_ = std::make_unique<Impl>();
-  Impl& impl = *request->impl_;
-  impl.url = std::move(url);
-  if (!IsAllowedUrl(impl.url)) {
-    request->Fail("refused address " + RedactUrl(impl.url) + ": only https:// (or http:// to this machine) is sent");
-    return request;
-  }
+void HttpRequest::Start(bool post, std::string body, std::vector<std::string> headers) {
+  impl_ = std::make_unique<Impl>();
+  Impl& impl = *impl_;
   for (const auto& line : headers) {
     const auto colon = line.find(':');
     if (colon == std::string::npos) continue;
@@ -88,9 +80,8 @@ std::unique_ptr<HttpRequest> HttpRequest::Make(std::string url, bool post, std::
     attr.requestData = impl.body.data();
     attr.requestDataSize = impl.body.size();
   }
-  impl.fetch = emscripten_fetch(&attr, impl.url.c_str());
-  if (!impl.fetch) request->Fail("cannot start the transfer");
-  return request;
+  impl.fetch = emscripten_fetch(&attr, url_.c_str());
+  if (!impl.fetch) Fail("cannot start the transfer");
 }
 
 bool HttpRequest::Poll() {

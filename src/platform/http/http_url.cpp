@@ -70,6 +70,18 @@ bool HttpRequest::IsAllowedUrl(std::string_view url) {
   return parts.scheme == "http" && (parts.host == "127.0.0.1" || parts.host == "localhost");
 }
 
+std::unique_ptr<HttpRequest> HttpRequest::Make(std::string url, bool post, std::string body,
+                                               std::vector<std::string> headers) {
+  std::unique_ptr<HttpRequest> request(new HttpRequest());
+  request->url_ = std::move(url);
+  if (!IsAllowedUrl(request->url_)) {
+    request->Fail("refused address " + RedactUrl(request->url_) + ": only https:// (or http:// to this machine) is sent");
+    return request;
+  }
+  request->Start(post, std::move(body), std::move(headers));
+  return request;
+}
+
 std::unique_ptr<HttpRequest> HttpRequest::Get(std::string url) { return Make(std::move(url), false, {}, {}); }
 
 std::unique_ptr<HttpRequest> HttpRequest::Post(std::string url, std::string body, std::vector<std::string> headers) {
