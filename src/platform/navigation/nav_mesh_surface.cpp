@@ -119,6 +119,34 @@ NavSettings NavMeshSurface::Settings() const {
   return settings;
 }
 
+namespace {
+
+// A built tile into `mesh`, counted in the build's figures; the first failure's words are kept for its
+// report. A tile that failed leaves the old one, whose old fingerprint makes the next build try again.
+void PlaceTile(NavMeshData& mesh, TileKey key, TileResult& result, std::uint64_t fingerprint, NavMeshSurface::BuildStats& stats,
+               std::string& firstError) {
+  switch (result.kind) {
+    case TileResult::Kind::Built:
+      if (mesh.ReplaceTile(key, std::exchange(result.data, nullptr), result.size, fingerprint)) {
+        ++stats.tilesBuilt;
+      } else {
+        ++stats.tilesFailed;
+        if (firstError.empty()) firstError = "dtNavMesh::addTile refused the tile";
+      }
+      break;
+    case TileResult::Kind::Empty:
+      if (mesh.HoldsFloor(key)) ++stats.tilesRemoved;
+      mesh.MarkEmpty(key, fingerprint);
+      break;
+    case TileResult::Kind::Failed:
+      ++stats.tilesFailed;
+      if (firstError.empty()) firstError = result.error;
+      break;
+  }
+}
+
+}  // namespace
+
 NavMeshSurface::PendingStart NavMeshSurface::StartBuild() {
   stats_ = {};
   stats_.tilesTotal = data_ ? data_->tileCount() : 0;
@@ -183,27 +211,7 @@ bool NavMeshSurface::FinishBuild() {
     data_->RemoveTile(key);
   }
   std::string firstError;
-  for (PendingBuild::Built& b : p->built) {
-    switch (b.result.kind) {
-      case TileResult::Kind::Built:
-        if (data_->ReplaceTile(b.key, std::exchange(b.result.data, nullptr), b.result.size, b.fingerprint)) {
-          ++stats_.tilesBuilt;
-        } else {
-          ++stats_.tilesFailed;
-          if (firstError.empty()) firstError = "dtNavMesh::addTile refused the tile";
-        }
-        break;
-      case TileResult::Kind::Empty:
-        if (data_->HoldsFloor(b.key)) ++stats_.tilesRemoved;
-        data_->MarkEmpty(b.key, b.fingerprint);
-        break;
-      case TileResult::Kind::Failed:
-        // The old tile stays, and its old fingerprint makes the next build try again.
-        ++stats_.tilesFailed;
-        if (firstError.empty()) firstError = b.result.error;
-        break;
-    }
-  }
+  for (PendingBuild::Built& b : p->built) PlaceTile(*data_, b.key, b.result, b.fingerprint, stats_, firstError);
   return ReportBuild(firstError);
 }
 
@@ -229,23 +237,7 @@ bool NavMeshSurface::BuildFresh() {
   std::string firstError;
   for (auto& [key, tile] : plan) {
     TileResult r = BuildTile(built->settings(), key.first, key.second, tile.boxes);
-    switch (r.kind) {
-      case TileResult::Kind::Built:
-        if (built->ReplaceTile(key, r.data, r.size, tile.fingerprint)) {
-          ++stats_.tilesBuilt;
-        } else {
-          ++stats_.tilesFailed;
-          if (firstError.empty()) firstError = "dtNavMesh::addTile refused the tile";
-        }
-        break;
-      case TileResult::Kind::Empty:
-        built->MarkEmpty(key, tile.fingerprint);
-        break;
-      case TileResult::Kind::Failed:
-        ++stats_.tilesFailed;
-        if (firstError.empty()) firstError = r.error;
-        break;
-    }
+    PlaceTile(*built, key, r, tile.fingerprint, stats_, firstError);
   }
   if (stats_.tilesFailed == 0 || !data_) data_ = std::move(built);
   return ReportBuild(firstError);
