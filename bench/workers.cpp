@@ -17,13 +17,13 @@
 
 #include "boot/GameApp.h"
 #include "gameplay/level/LevelComponent.h"
-#include "model/world/WorldManager.h"
 #include "platform/desktop.h"
 #include "platform/headless.h"
 #include "platform/render.h"
 #include "ui/form/UI.h"
 #include "support/allocation_counter.h"
 #include "support/fresh_game.h"
+#include "support/town_at_work.h"
 
 namespace {
 
@@ -60,17 +60,7 @@ void TownFrame(benchmark::State& state, bool drawn, const char* panel = nullptr,
     for (int i = 0; i < 12; ++i) game.loop().Step(dt);
     if (piecesPerWorld > 0)
       for (LevelComponent* level : game.scene().FindComponents<LevelComponent>()) level->rubbishCount = piecesPerWorld;
-    WorldManager& worlds = WorldManager::Instance();
-    for (int w = 1; w <= 3; ++w) {
-      WorldInfo* world = worlds.GetWorldInfoByID(w);
-      world->StartUnlock();
-      world->GetEmployHouse().StartUnlock();
-    }
-    for (int i = 0; i < workers; ++i) {
-      HireCharacterInfo* worker = worlds.GetWorldInfoByID(1 + i / 4)->GetEmployHouse().GetHireCharacterInfoByID(i % 4);
-      worker->UnlockWork(true);
-      worker->LoadComponent(std::string());
-    }
+    bench::OpenEveryWorldAndHire(workers);
     // Out at work, the levels stocked, and every rubbish pool at the size it keeps: a kind's pool
     // grows by a clone whenever that kind's count on the ground reaches a new high, which levels off
     // after some ten game minutes. Headless, so that a drawn case warms up as fast; then a few drawn

@@ -15,7 +15,6 @@
 
 #include "boot/GameApp.h"
 #include "core/SingletonRegistry.h"
-#include "model/world/WorldManager.h"
 #include "platform/ads.h"
 #include "platform/camera.h"
 #include "platform/desktop.h"
@@ -38,6 +37,7 @@ inline void PrintAllocationTrace(long) {}
 // The benchmarks' counter: the same numbers the benchmarks report.
 #include "../../bench/support/allocation_counter.h"
 #endif
+#include "../../bench/support/town_at_work.h"
 
 namespace {
 
@@ -63,26 +63,13 @@ class SteadyFrames : public ::testing::Test {
   }
   virtual void Step(HeadlessGame& game) { game.Frame(); }
 
-  static void OpenEveryWorldAndHire(int workers) {
-    WorldManager& worlds = WorldManager::Instance();
-    for (int w = 1; w <= 3; ++w) {
-      WorldInfo* world = worlds.GetWorldInfoByID(w);
-      world->StartUnlock();
-      world->GetEmployHouse().StartUnlock();
-    }
-    for (int i = 0; i < workers; ++i) {
-      HireCharacterInfo* worker = worlds.GetWorldInfoByID(1 + i / 4)->GetEmployHouse().GetHireCharacterInfoByID(i % 4);
-      worker->UnlockWork(true);
-      worker->LoadComponent(std::string());
-    }
-  }
 };
 
 TEST_F(SteadyFrames, TheTownAtWorkWithTwelveWorkers) {
   HeadlessGame game;
   game.Start();
   game.Frames(12);
-  OpenEveryWorldAndHire(12);
+  bench::OpenEveryWorldAndHire(12);
   game.Frames(40000);  // out at work, the rubbish pools grown to the size they keep
   EXPECT_EQ(Count(game, 6000), 0);
 }
@@ -105,7 +92,7 @@ TEST_F(SteadyFrames, ADrawnFrameWithTheHud) {
   window->SetWindowSize(450, 800);
   bench::MarkGraphicsDriverLoaded();
   game.Frames(12);
-  OpenEveryWorldAndHire(12);
+  bench::OpenEveryWorldAndHire(12);
   game.Frames(40000);  // headless: the town at work, the pools at their sizes
   game.app().loop().SetBackend(window.get());
   game.Frames(1800);  // drawn: the renderer's buffers, the atlas, every label of the HUD shown once

@@ -166,53 +166,45 @@ describe('the save in the browser', () => {
   });
 });
 
+// A phone's page in a browser of its own (these tests change the browser or the page's world), closed
+// after; and the message the page shows.
+async function withOwnPhone(extraArgs, use) {
+  const browser = await launch({ extraArgs });
+  try {
+    await use(await phonePage(browser, PHONE));
+  } finally {
+    await browser.close();
+  }
+}
+const noticeText = (page) => waitFor(page, () => page.evaluate(() => document.body.dataset.notice), { what: 'the notice' });
+
 describe('a browser that cannot play', () => {
-  test('without WebGL2 the page says so', async () => {
-    const browser = await launch({ extraArgs: ['--disable-webgl2'] });
-    try {
-      const page = await phonePage(browser, PHONE);
-      await page.goto(site.url);
-      const text = await waitFor(page, () => page.evaluate(() => document.body.dataset.notice), { what: 'the notice' });
-      assert.match(text, /WebGL2/);
-      assert.equal(await page.evaluate(() => document.getElementById('notice').hidden), false);
-    } finally {
-      await browser.close();
-    }
-  });
+  test('without WebGL2 the page says so', () => withOwnPhone(['--disable-webgl2'], async (page) => {
+    await page.goto(site.url);
+    assert.match(await noticeText(page), /WebGL2/);
+    assert.equal(await page.evaluate(() => document.getElementById('notice').hidden), false);
+  }));
 
-  test('a browser that keeps no storage plays from memory, says so, and takes a script by address', async () => {
-    const browser = await launch();
-    try {
-      const page = await phonePage(browser, PHONE);
-      // As private browsing may: the database cannot be opened.
-      await page.evaluateOnNewDocument(() => {
-        IDBFactory.prototype.open = function () { throw new DOMException('refused', 'SecurityError'); };
-      });
-      const script = '{"at":1,"dump":"/tmp/scripted.json"}\n{"at":1.5,"quit":true}\n';
-      await page.goto(site.url + '?headless=1&script=' + encodeURIComponent('data:text/plain,' + script));
-      const text = await waitFor(page, () => page.evaluate(() => document.body.dataset.notice), { what: 'the notice' });
-      assert.match(text, /progress will not be kept/);
-      await waitFor(page, () => page.evaluate(() => window.tidyExitCode !== undefined), { what: 'the script to end' });
-      assert.equal(await page.evaluate(() => window.tidyExitCode), 0);
-      const dump = JSON.parse(await page.evaluate(() => Module.FS.readFile('/tmp/scripted.json', { encoding: 'utf8' })));
-      assert.ok(find(dump, 'UIMain/btnShop'), 'the game played from memory and the script ran');
-    } finally {
-      await browser.close();
-    }
-  });
+  test('a browser that keeps no storage plays from memory, says so, and takes a script by address',
+       () => withOwnPhone([], async (page) => {
+    // As private browsing may: the database cannot be opened.
+    await page.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = function () { throw new DOMException('refused', 'SecurityError'); };
+    });
+    const script = '{"at":1,"dump":"/tmp/scripted.json"}\n{"at":1.5,"quit":true}\n';
+    await page.goto(site.url + '?headless=1&script=' + encodeURIComponent('data:text/plain,' + script));
+    assert.match(await noticeText(page), /progress will not be kept/);
+    await waitFor(page, () => page.evaluate(() => window.tidyExitCode !== undefined), { what: 'the script to end' });
+    assert.equal(await page.evaluate(() => window.tidyExitCode), 0);
+    const dump = JSON.parse(await page.evaluate(() => Module.FS.readFile('/tmp/scripted.json', { encoding: 'utf8' })));
+    assert.ok(find(dump, 'UIMain/btnShop'), 'the game played from memory and the script ran');
+  }));
 
-  test('a failed download says so and offers to try again', async () => {
-    const browser = await launch();
-    try {
-      const page = await phonePage(browser, PHONE);
-      await page.setRequestInterception(true);
-      page.on('request', (r) => (r.url().endsWith('.wasm') ? r.abort() : r.continue()));
-      await page.goto(site.url);
-      const text = await waitFor(page, () => page.evaluate(() => document.body.dataset.notice), { what: 'the notice' });
-      assert.match(text, /could not start/);
-      assert.equal(await page.evaluate(() => document.getElementById('notice-retry').hidden), false);
-    } finally {
-      await browser.close();
-    }
-  });
+  test('a failed download says so and offers to try again', () => withOwnPhone([], async (page) => {
+    await page.setRequestInterception(true);
+    page.on('request', (r) => (r.url().endsWith('.wasm') ? r.abort() : r.continue()));
+    await page.goto(site.url);
+    assert.match(await noticeText(page), /could not start/);
+    assert.equal(await page.evaluate(() => document.getElementById('notice-retry').hidden), false);
+  }));
 });
