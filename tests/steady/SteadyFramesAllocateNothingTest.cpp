@@ -1,6 +1,7 @@
 // A steady frame calls no heap: one std::string a frame put into the can's update passed every other
-// test. Two frames are guarded here: the town at work with twelve workers, and a drawn frame with the
-// HUD over it. Each counts every
+// test. Three kinds of frame are guarded here: the town at work with twelve workers, a drawn frame
+// with the HUD over it, and a player walking the joystick round the first world, picking rubbish up
+// and selling it. Each counts every
 // heap call of the frame thread over many frames after a warm-up; the count must be zero. (The
 // counter replaces the process's allocator, so this program holds only these tests.) Where one comes
 // back, TIDY_TRACE_ALLOCS=1 prints the stacks.
@@ -21,6 +22,8 @@
 #include "platform/headless.h"
 #include "platform/log.h"
 #include "platform/loop.h"
+#include "steady/JoystickWalk.h"
+#include "model/player/PlayerManager.h"
 #include "support/headless_game.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -99,6 +102,56 @@ TEST_F(SteadyFrames, ADrawnFrameWithTheHud) {
   EXPECT_EQ(Count(game, 1200), 0);
   game.app().loop().SetBackend(&game.backend);
   engine::Ads::SetMode(engine::AdsMode::Watch);
+}
+
+// The player's frames: the finger steers the hero through the input queue, the bag fills on the
+// ground and empties into the can. The warm-up takes the first sales and the first level-up's panel;
+// the pools of pieces are made while the game loads, so none is cloned in play at all.
+class SteadyWalk : public SteadyFrames {
+ protected:
+  void SetUp() override {
+    SteadyFrames::SetUp();
+    engine::Screen::ResetForTests(450, 800);
+    engine::Ads::SetMode(engine::AdsMode::NotReady);  // no advertisement screen over the town
+  }
+  void TearDown() override {
+    engine::Ads::SetMode(engine::AdsMode::Watch);
+    engine::Screen::ResetForTests();
+    SteadyFrames::TearDown();
+  }
+  void Step(HeadlessGame& game) override {
+    walk->Step();
+    game.backend.PumpEvents();  // as the frame loop's run does: the finger's input reaches the frame
+    game.Frame();
+  }
+  static std::size_t RubbishClones() {
+    std::size_t clones = 0;
+    for (const auto& [id, pool] : ConfigManager::GetConfig<RubbishConfig>()->poolDict)
+      if (const BasePoolComponent* p = pool.Get()) clones += p->PoolCount() + p->GetCount();
+    return clones;
+  }
+  std::unique_ptr<JoystickWalk> walk;
+};
+
+TEST_F(SteadyWalk, APlayerWalkingTheJoystickPickingUpAndSelling) {
+  HeadlessGame game;
+  game.Start();
+  game.Frames(12);
+  walk = std::make_unique<JoystickWalk>(game.scene());
+  for (int i = 0; i < 600 && !walk->ready(); ++i) game.Frame();  // the loading screen lifts
+  ASSERT_TRUE(walk->ready());
+  const std::size_t clones = RubbishClones();
+  for (int i = 0; i < 60 * 240 && (walk->sales() < 3 || walk->panelsClosed() < 1); ++i) Step(game);
+  ASSERT_GE(walk->sales(), 3) << "the walk did not get to the can: " << walk->pickups() << " pieces picked up";
+  ASSERT_GE(walk->panelsClosed(), 1) << "no level-up in " << walk->pickups() << " pieces";
+  const int sales = walk->sales(), pickups = walk->pickups();
+  const double gold = PlayerInfo::PlayerManager::Instance().Gold();
+
+  EXPECT_EQ(Count(game, 60 * 600), 0);
+  EXPECT_GE(walk->sales() - sales, 8);
+  EXPECT_GE(walk->pickups() - pickups, 300);
+  EXPECT_GT(PlayerInfo::PlayerManager::Instance().Gold(), gold);
+  EXPECT_EQ(RubbishClones(), clones) << "pieces were cloned in play";
 }
 
 }  // namespace
