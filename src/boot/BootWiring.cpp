@@ -23,8 +23,8 @@
 #include "gameplay/common/RewardAdGate.h"
 #include "gameplay/config/GameGeneral.h"
 #include "gameplay/hero/WorkerPrefabConfig.h"
-#include "gameplay/level/LevelComponent.h"
 #include "gameplay/rubbish/RubbishConfig.h"
+#include "gameplay/rubbish/RubbishReach.h"
 #include "gameplay/scene/ModelScene.h"
 #include "gameplay/trashcan/TrashConfig.h"
 #include "gameplay/worker/ItemPrefabConfig.h"
@@ -38,6 +38,7 @@
 #include "model/world/WorldManager.h"
 #include "platform/camera.h"
 #include "platform/haptics.h"
+#include "platform/scene.h"
 #include "presentation/input/TouchScreen.h"
 
 namespace K537_Game {
@@ -150,10 +151,7 @@ BootSteps MakeBootSteps() {
            pools->AddNodePool(PoolType::AppleEffect, general->ShowEffect.Get());
        }},
       {"RubbishConfig.InitPool", [] {
-         if (RubbishConfig* rubbish = ConfigManager::GetConfig<RubbishConfig>()) {
-           rubbish->InitPool();
-           rubbish->ReserveFor(static_cast<std::size_t>(LevelComponent::RUBBISHCOUNT));
-         }
+         if (RubbishConfig* rubbish = ConfigManager::GetConfig<RubbishConfig>()) rubbish->InitPool();
        }},
       {"ItemPrefabConfig.InitPool", [] {
          if (ItemPrefabConfig* workers = ConfigManager::GetConfig<ItemPrefabConfig>()) workers->InitPool();
@@ -169,6 +167,13 @@ BootSteps MakeBootSteps() {
       {"IItemPreviewSource.Register", [] { IItemPreviewSource::Register(&WorkerPreviewSource::Instance()); }},
       // The transform argument is not used: the scene root is found in the scene or made from its template.
       {"WorldManager.LoadComponent", [] { WorldManager::Instance().LoadComponent(nullptr); }},
+      // The open worlds' ground all comes out in the first frame of play, and the carriers' bags and
+      // the cans' throws take more off it: the pools are made for all of it now, not in play.
+      {"RubbishConfig.ReserveFor(RubbishReach)", [] {
+         RubbishConfig* rubbish = ConfigManager::GetConfig<RubbishConfig>();
+         if (const engine::Scene* scene = engine::Scene::Current(); rubbish && scene)
+           rubbish->ReserveFor(RubbishReach(*scene));
+       }},
       {"RefreshNavMeshSurface", [] {
          if (GameManager* gm = GameManager::Instance()) gm->RefreshNavMeshSurface();
        }},

@@ -162,27 +162,32 @@ class Component {
   int lateIndex_ = -1;    // slot in its list of components to LateUpdate
 };
 
+// Concrete component types whose lookups are kept (ComponentAs); a type past them is cast every time.
+inline constexpr std::size_t kKeptComponentTypes = 256;
+
 // The component as a T (a component type or an interface it implements), or nullptr when it is
 // none: a dynamic_cast whose answer is kept for each concrete type, so that a lookup costs an index
 // and an add instead of a walk over the type's bases with a string compare at each (type names are
-// compared by string across shared libraries). Frame thread only, like the components themselves.
+// compared by string across shared libraries). The answers lie in a table of fixed size, zero until
+// known, so that no lookup calls the heap, the first of a type met late in play neither. Frame
+// thread only, like the components themselves.
 template <class T>
 T* ComponentAs(Component* c) {
   if constexpr (std::is_same_v<T, Component>) {
     return c;
   } else {
-    constexpr std::ptrdiff_t kUnknown = std::numeric_limits<std::ptrdiff_t>::min(), kNone = kUnknown + 1;
-    // Where the T part sits in each concrete type (by type index), or kNone.
-    static std::vector<std::ptrdiff_t> offsets;
+    // Per concrete type (by type index): 0 unknown, 1 not a T, else where the T part sits plus 2
+    // (parts lie at pointer-aligned offsets, so no offset reads as 0 or 1).
+    static std::int32_t answers[kKeptComponentTypes];
     const auto index = static_cast<std::size_t>(c->typeIndex());
-    if (index >= offsets.size()) offsets.resize(index + 1, kUnknown);
-    std::ptrdiff_t& offset = offsets[index];
-    if (offset == kUnknown) {
+    if (index >= kKeptComponentTypes) return dynamic_cast<T*>(c);
+    std::int32_t& answer = answers[index];
+    if (answer == 0) {
       T* t = dynamic_cast<T*>(c);
-      offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNone;
+      answer = t ? static_cast<std::int32_t>(reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c)) + 2 : 1;
       return t;
     }
-    return offset == kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    return answer == 1 ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + (answer - 2));
   }
 }
 

@@ -542,6 +542,10 @@ class EventSystem : public Component {
   // A finger that is not touching is over nothing.
   bool IsPointerOverUI(int pointerId = kMousePointer);
   bool IsPointerOverGameObject(int pointerId = kMousePointer) { return IsPointerOverUI(pointerId); }
+  // Room the pointer's own hit list keeps from the start (targets under one point), and the root
+  // canvases' list the walk keeps (the screens', and every label and text standing in the town).
+  static constexpr std::size_t kHitsKept = 64;
+  static constexpr std::size_t kRootCanvasesKept = 256;
   // Every raycast target under a screen point, topmost first (canvases laid out first).
   static std::vector<RaycastResult> RaycastAll(glm::vec2 screenPoint);
   // The same into `hits` (cleared first), whose storage the caller keeps: the pointer is tested

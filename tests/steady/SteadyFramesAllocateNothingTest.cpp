@@ -57,8 +57,8 @@ class SteadyFrames : public ::testing::Test {
 
   // Heap calls of the frame thread over `frames` frames, printing where they came from when traced.
   long Count(HeadlessGame& game, int frames) {
+    bench::StartAllocationTrace();  // first: the unwinder it loads is not the frames' doing
     const long before = bench::Allocations();
-    bench::StartAllocationTrace();
     for (int i = 0; i < frames; ++i) Step(game);
     const long counted = bench::Allocations() - before;
     bench::PrintAllocationTrace(frames);

@@ -45,6 +45,9 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
   static constexpr float kStackPieceHeight = 0.2f;  // a stacked piece's height above its slot, in the bag's units
   static constexpr float kProbeLift = 1.0f;      // the ground probe starts this far above the feet
   static constexpr float kProbeLength = 10.0f;
+  // Colliders the ground probe may cross at once: the carrier, pieces lying or flying under it, a
+  // pad's or a mat's trigger, the patch and the ground. Room for all of them from the start.
+  static constexpr std::size_t kProbeHitsKept = 32;
 
   // Where the capacity label's parts sit in the GameGeneral.bagCapacity template.
   static constexpr const char* kLevelBarPath = "jindutiao";
@@ -196,6 +199,7 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
 
   void Awake() override {
     Base::Awake();
+    groundHits_.reserve(kProbeHitsKept);
     CreateLabel();
     box = this->node()->template GetComponent<engine::BoxCollider>();
     this->RegEvent(EventEnum::BuffInfoChange, [this](Buff::BuffType type) {

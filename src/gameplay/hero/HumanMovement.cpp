@@ -27,7 +27,11 @@ bool HumanMovement::Probe(float angle, float distance, std::span<const std::stri
   const std::string& tag = hit->tag();
   if (std::find(walkableTags.begin(), walkableTags.end(), std::string_view(tag)) == walkableTags.end()) return false;
   // The line is kept between probes: the hero probes every frame he walks (frame thread only).
-  static std::string line;
+  static std::string line = [] {
+    std::string room;
+    room.reserve(64);  // any tag's line
+    return room;
+  }();
   line.assign("tag:").append(tag);
   LogClass::Log(line, "K537_Game.HumanComponent");
   direction = {d.x, d.z};

@@ -39,8 +39,8 @@ class RubbishConfig : public BaseConfigurationTable<RubbishConfigInfo> {
   void RecycleAllNode();
 
   // Makes every kind's pool ready now for `pieces` in play at once, as far as the draw of kinds
-  // allows (see ReserveAhead): the game's loading does so for the first world's ground, which all
-  // comes out in the first frame of play.
+  // allows (see ReserveAhead): the game's loading does so for what the town can reach as it stands
+  // (RubbishReach), so play grows the pools only when a world opens or a worker is hired.
   void ReserveFor(std::size_t pieces);
 
   // The pooled IDs in the order they were first pooled.

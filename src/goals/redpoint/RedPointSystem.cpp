@@ -6,15 +6,12 @@ namespace RedPoint {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view path) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t dot = path.find('.', start);
-    parts.push_back(path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
-    if (dot == std::string_view::npos) return parts;
-    start = dot + 1;
-  }
+// The part of a dotted path that begins at `start`; `start` moves past it, to npos after the last.
+std::string_view NextPart(std::string_view path, std::size_t& start) {
+  const std::size_t dot = path.find('.', start);
+  const std::string_view part = path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+  start = dot == std::string_view::npos ? std::string_view::npos : dot + 1;
+  return part;
 }
 
 }  // namespace
@@ -27,17 +24,18 @@ void RedPointSystem::InitRedPointTreeNode() {
   mRootNode = std::make_unique<RedPointNode>();
   mRootNode->nodeName = lstRedPointTreeList.empty() ? std::string(RedPointConst::main) : lstRedPointTreeList.front();
   for (const std::string& path : lstRedPointTreeList) {
-    const std::vector<std::string_view> parts = Split(path);
-    if (parts.front() != mRootNode->nodeName) {
-      ErrLog("RedPointTree Root Node Error:" + std::string(parts.front()));
+    std::size_t start = 0;
+    if (const std::string_view root = NextPart(path, start); root != mRootNode->nodeName) {
+      ErrLog("RedPointTree Root Node Error:" + std::string(root));
       continue;
     }
     RedPointNode* node = mRootNode.get();
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-      auto it = node->dicChilds.find(parts[i]);
+    while (start != std::string_view::npos) {
+      const std::string_view part = NextPart(path, start);
+      auto it = node->dicChilds.find(part);
       if (it == node->dicChilds.end()) {
         auto child = std::make_unique<RedPointNode>();
-        child->nodeName = std::string(parts[i]);
+        child->nodeName = std::string(part);
         child->parent = node;
         it = node->dicChilds.emplace(child->nodeName, std::move(child)).first;
       }
@@ -51,16 +49,18 @@ RedPointNode* RedPointSystem::FindNode(std::string_view strNode) const {
     ErrLog("the tree is not built (InitRedPointTreeNode)");
     return nullptr;
   }
-  const std::vector<std::string_view> parts = Split(strNode);
-  if (parts.size() == 1) {
-    if (parts.front() != mRootNode->nodeName) ErrLog("Get Wrong Root Node! current is " + std::string(parts.front()));
+  // Part by part as the path is read: tasks and achievements set their points as play goes on.
+  std::size_t start = 0;
+  if (const std::string_view root = NextPart(strNode, start); start == std::string_view::npos) {
+    if (root != mRootNode->nodeName) ErrLog("Get Wrong Root Node! current is " + std::string(root));
     return nullptr;
   }
   RedPointNode* node = mRootNode.get();
-  for (std::size_t i = 1; i < parts.size(); ++i) {
-    auto it = node->dicChilds.find(parts[i]);
+  while (start != std::string_view::npos) {
+    const std::string_view part = NextPart(strNode, start);
+    auto it = node->dicChilds.find(part);
     if (it == node->dicChilds.end()) {
-      ErrLog("Does Not Contains Child Node:" + std::string(parts[i]));
+      ErrLog("Does Not Contains Child Node:" + std::string(part));
       return nullptr;
     }
     node = it->second.get();

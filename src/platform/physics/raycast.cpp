@@ -13,6 +13,8 @@ glm::vec3 ToGlm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
 // The part of the ray that lies within the bounds of everything in the world: Bullet's convex ray
 // test slows down (and loses precision) on kilometre-long rays, and "no limit" is the common case.
 constexpr float kClipPadding = 1.0f;
+// Hits a ray's result arrays have room for from the start.
+constexpr std::size_t kRayHitsKept = 16;
 
 struct Segment {
   btVector3 from, to;
@@ -100,6 +102,13 @@ void PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& directio
   auto seg = Clip(impl_->world, origin, direction, maxDistance);
   if (!seg) return;
   Filtered<btCollisionWorld::AllHitsRayResultCallback> cb(seg->from, seg->to, *impl_, layerMask, hitTriggers);
+  // Room for as many hits as the caller's list holds, taken at once: arrays grown hit by hit would
+  // ask for blocks of a new size whenever a ray crosses more colliders than any before.
+  const int room = static_cast<int>(std::max<std::size_t>(hits.capacity(), kRayHitsKept));
+  cb.m_collisionObjects.reserve(room);
+  cb.m_hitNormalWorld.reserve(room);
+  cb.m_hitPointWorld.reserve(room);
+  cb.m_hitFractions.reserve(room);
   impl_->world.rayTest(seg->from, seg->to, cb);
   for (int i = 0; i < cb.m_collisionObjects.size(); ++i)
     hits.push_back(

@@ -11,6 +11,14 @@ TweenService& TweenService::Instance() {
   return service;
 }
 
+TweenService::TweenService() {
+  // Each list would otherwise grow at every new high of tweens running together, now and then for as
+  // long as the game runs.
+  active_.reserve(kTweensKept);
+  incoming_.reserve(kTweensKept);
+  ended_.reserve(kTweensKept);
+}
+
 void TweenService::Add(std::shared_ptr<TweenCore> core) {
   (stepping_ ? incoming_ : active_).push_back(std::move(core));
 }

@@ -9,6 +9,10 @@ namespace engine {
 
 class TweenService {
  public:
+  // Tweens the lists have room for from the start (a busy town runs a few hundred at once: pickups,
+  // throws into the cans, coins, texts); grown only at a new high past it.
+  static constexpr std::size_t kTweensKept = 512;
+
   static TweenService& Instance();
 
   // Starts running a new tween (next frame when called from inside a step).
@@ -21,6 +25,7 @@ class TweenService {
   int hookGeneration = 0;  // only the newest installed hook steps
 
  private:
+  TweenService();
   template <class F>
   void ForEachTopLevel(F&& f);
   std::vector<std::shared_ptr<TweenCore>> active_;

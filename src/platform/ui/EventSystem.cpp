@@ -27,7 +27,11 @@ struct Topmost {
 // What lies on top at a screen point. The hit list is kept from call to call: input code asks
 // every frame a finger is down.
 Topmost TopmostAt(glm::vec2 screenPoint) {
-  static std::vector<RaycastResult> hits;
+  static std::vector<RaycastResult> hits = [] {
+    std::vector<RaycastResult> room;
+    room.reserve(EventSystem::kHitsKept);
+    return room;
+  }();
   EventSystem::RaycastAll(screenPoint, hits);
   if (hits.empty()) return {};
   return {true, hits.front().node()};
@@ -55,7 +59,11 @@ void EventSystem::RaycastAll(glm::vec2 screenPoint, std::vector<RaycastResult>& 
   Canvas::ForceUpdateCanvases();
   hits.clear();
   // Only the walk below reads it, and the walk calls nothing that could test the pointer again.
-  static std::vector<Canvas*> roots;
+  static std::vector<Canvas*> roots = [] {
+    std::vector<Canvas*> room;
+    room.reserve(kRootCanvasesKept);
+    return room;
+  }();
   Canvas::RootCanvases(roots);
   for (Canvas* canvas : roots) {
     const GraphicRaycaster* raycaster = canvas->node()->GetComponent<GraphicRaycaster>();
