@@ -1,0 +1,45 @@
+// A town loaded from a save has its rubbish pools made for all it can have out at once: its open
+// worlds' ground, which all comes out in the first frame of play, and what each carrier holds and
+// throws into the can. Play that opens nothing new then clones no piece.
+#include <gtest/gtest.h>
+
+#include "core/config/ConfigManager.h"
+#include "gameplay/level/LevelComponent.h"
+#include "gameplay/rubbish/RubbishConfig.h"
+#include "gameplay/worker/HireWorkComponent.h"
+#include "support/headless_game.h"
+#include "../../../bench/support/town_at_work.h"
+
+using namespace K537_Game;
+
+namespace {
+
+std::size_t RubbishClones() {
+  std::size_t clones = 0;
+  for (const auto& [id, pool] : ConfigManager::GetConfig<RubbishConfig>()->poolDict)
+    if (const BasePoolComponent* p = pool.Get()) clones += p->PoolCount() + p->GetCount();
+  return clones;
+}
+
+TEST(PoolsMadeAtLoad, AReturningPlayersOpenTownClonesNoPieceInPlay) {
+  HeadlessGame first;
+  first.Start();
+  first.Frames(12);
+  bench::OpenEveryWorldAndHire(12);
+  first.Frames(60);
+  const std::string save = first.savePath();
+  first.Stop();
+
+  HeadlessGame again;
+  again.options.savePath = save;
+  again.Start();
+  again.Frames(12);  // the loading wait, the boot, the first frames in play
+  ASSERT_EQ(again.scene().FindComponents<HireWorkComponent>().size(), 12u);
+  const std::size_t made = RubbishClones();
+  again.Frames(60 * 180);  // three minutes of twelve workers cleaning three worlds
+  for (const LevelComponent* level : again.scene().FindComponents<LevelComponent>())
+    EXPECT_EQ(level->rubbishComponentList.size(), std::size_t(LevelComponent::RUBBISHCOUNT)) << "world " << level->WorldID;
+  EXPECT_EQ(RubbishClones(), made);
+}
+
+}  // namespace
