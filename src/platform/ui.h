@@ -19,8 +19,12 @@
 // So Camera::WorldToScreenPoint of a camera canvas's node, and the pointer conversions below, agree.
 //
 // Layout runs in Canvas::ForceUpdateCanvases() (scalers, layout groups, size fitters, anchors): each
-// root canvas in its LateUpdate, the renderer and the event system again before they look, and code that reads sizes right after
-// changing a tree may call it too (LayoutRebuilder::ForceRebuildLayoutImmediate is the same call).
+// root canvas in its LateUpdate, the renderer and the event system again before they look, and code that
+// reads sizes right after changing a tree may call it too (LayoutRebuilder::ForceRebuildLayoutImmediate is
+// the same call). A canvas is laid out again only when something its layout reads has changed: the fields
+// it reads are set through setters that note the change on their node (Node::NoteLayoutChange), as do
+// nodes in a layout when they are activated, reparented, reordered or given components; the screen's size
+// and safe area are compared. Between changes the hit test reads the rectangles as the last layout left them.
 //
 // Drawing (desktop): overlay canvases after every camera, over the whole picture; camera canvases
 // after their camera's scene; world canvases in every camera whose culling mask holds their layer,
@@ -174,6 +178,7 @@ class Canvas : public Component {
   TIDY_COMPONENT("Canvas")
 
  public:
+  Canvas() { JoinLayout(); }
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   // Screen camera: the camera it fills (nullptr: drawn as an overlay). World: the camera pointer
   // events are seen through (nullptr: the main camera).
@@ -204,8 +209,6 @@ class Canvas : public Component {
   void LateUpdate() override;
   void OnDisable() override;
   void Fields(FieldVisitor& v) override;
-
-  Canvas() { JoinLayout(); }
 
  private:
   // What the last layout of the tree was made from.
