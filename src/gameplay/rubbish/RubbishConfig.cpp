@@ -49,6 +49,9 @@ RubbishComponent* RubbishConfig::GetRandomNode(engine::Node* parent) {
 }
 
 void RubbishConfig::ReserveFor(std::size_t pieces) {
+  // Up to a whole step, as play reserves: the pools a world's opening finds waiting are the same
+  // whether the count was reached at load or in play.
+  pieces = (pieces + kReserveStep - 1) / kReserveStep * kReserveStep;
   if (pieces <= reservedFor) return;
   reservedFor = pieces;
   reservePerKind = engine::Random::ShareBound(reservedFor, poolKeys.size());

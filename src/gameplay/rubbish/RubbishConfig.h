@@ -38,9 +38,10 @@ class RubbishConfig : public BaseConfigurationTable<RubbishConfigInfo> {
   void RecycleNode(RubbishComponent* piece);
   void RecycleAllNode();
 
-  // Makes every kind's pool ready now for `pieces` in play at once, as far as the draw of kinds
-  // allows (see ReserveAhead): the game's loading does so for what the town can reach as it stands
-  // (RubbishReach), so play grows the pools only when a world opens or a worker is hired.
+  // Makes every kind's pool ready now for `pieces` in play at once (rounded up to a whole step), as
+  // far as the draw of kinds allows (see ReserveAhead): the game's loading does so for what the town
+  // can reach as it stands (RubbishReach), so play grows the pools only when a world opens or a
+  // worker is hired.
   void ReserveFor(std::size_t pieces);
 
   // The pooled IDs in the order they were first pooled.
