@@ -76,6 +76,10 @@ PhysicsWorld::Impl::Impl() : memory((UseRecyclingBulletMemory(), true)) {
   world.getPairCache()->setOverlapFilterCallback(&filter);
   // Only what moved gets new bounds (Sync does it); the rest of the town stands still.
   world.setForceUpdateAllAabbs(false);
+  // Whenever a box comes to rest Bullet rebuilds its tree of resting boxes, a hundredth of them a
+  // frame: with pieces coming to rest all the time, a cost per piece in the town in every frame. One
+  // box a frame keeps the tree in order as well for boxes that are placed where they stay.
+  broadphase.m_fupdates = 0;
 }
 
 PhysicsWorld::Impl::~Impl() {
