@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene.h"
@@ -155,6 +156,11 @@ class PhysicsWorld {
   // that a steady frame allocates nothing.
   void RaycastAll(const glm::vec3& origin, const glm::vec3& direction, std::vector<RaycastHit>& hits,
                   float maxDistance = kNoLimit, int layerMask = kAllLayers, bool hitTriggers = true);
+  // First hit along the ray among the colliders tagged `tag` (triggers too), the first of that tag
+  // RaycastAll would list: what lies in the way is passed over before any exact test (a probe for
+  // the ground through the pieces lying on it).
+  std::optional<RaycastHit> RaycastTagged(const glm::vec3& origin, const glm::vec3& direction, std::string_view tag,
+                                          float maxDistance = kNoLimit);
 
   // Detects new trigger overlaps and delivers them (the Physics phase; tests may call it directly).
   void Step();

@@ -148,17 +148,15 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
     RefreshCapacityInfo();
   }
 
-  // The patch under the carrier: the first hit tagged "Ground" of a ray cast straight down.
+  // The patch under the carrier: the first hit tagged "Ground" of a ray cast straight down. The
+  // pieces lying on it are passed over unlooked-at: the hero asks several times a frame.
   WalkGroundComponent* GetWalkGroundComponent() const {
     engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
     if (!physics) return nullptr;
     engine::Node* self = this->node();
     const glm::vec3 up = self->up();
-    physics->RaycastAll(self->position() + kProbeLift * up, -up, groundHits_, kProbeLength);
-    for (const engine::RaycastHit& hit : groundHits_)
-      if (hit.collider && hit.collider->CompareTag(TagName(Tags::Ground)))
-        return hit.node ? hit.node->GetComponent<WalkGroundComponent>() : nullptr;
-    return nullptr;
+    const auto hit = physics->RaycastTagged(self->position() + kProbeLift * up, -up, TagName(Tags::Ground), kProbeLength);
+    return hit && hit->node ? hit->node->GetComponent<WalkGroundComponent>() : nullptr;
   }
 
   virtual LevelComponent* GetLevelComponent() override {
@@ -240,9 +238,6 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
   std::string capacityText;
 
  private:
-  // The ground probe's hits, kept so that the probe allocates nothing from frame to frame.
-  mutable std::vector<engine::RaycastHit> groundHits_;
-
   void CreateLabel() {
     const GameGeneral* general = ConfigManager::GetConfig<GameGeneral>();
     const engine::Node* templ = general ? general->bagCapacity.Get() : nullptr;
