@@ -284,6 +284,8 @@ class Image : public Graphic {
 
   void Populate(std::vector<UiVertex>& out, float pixelsPerUnit) override;
   void Fields(FieldVisitor& v) override;
+  // Sizes the rect to the sprite's own pixels; false, size unchanged, when there is no readable sprite.
+  bool SetNativeSize();
 };
 
 // A whole texture: a render texture (a preview camera's picture) or a picture file by path.

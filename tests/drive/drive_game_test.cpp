@@ -18,6 +18,7 @@
 #include "platform/input.h"
 #include "support/headless_game.h"
 #include "support/log_capture.h"
+#include "support/script_play.h"
 
 using namespace drive;
 
@@ -42,25 +43,13 @@ class DriveGameTest : public ::testing::Test {
   int RunScript(const std::string& text, double seconds) {
     const auto path = TempFile("script.jsonl");
     files_.push_back(path);
-    std::ofstream(path) << text;
     game.Start();
-    DriveOptions options;
-    options.scriptPath = path.string();
-    DriveSession session(game.app().loop(), options, nullptr);
-    // Through the backend, as the executable runs: it pumps the input the script queued.
-    game.app().loop().Run(std::uint64_t(seconds * 60), 0);
-    return session.Finish();
+    return PlayScript(game, path, text, seconds);
   }
   nlohmann::json Dump(const std::string& name) {
     const auto path = TempFile(name);
     files_.push_back(path);
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-  }
-  static const nlohmann::json* Element(const nlohmann::json& dump, const std::string& path) {
-    for (const auto& e : dump["elements"])
-      if (e["path"] == path) return &e;
-    return nullptr;
+    return ReadDump(path);
   }
 
   HeadlessGame game;
@@ -75,7 +64,7 @@ TEST_F(DriveGameTest, DumpShowsTheHudAndWhatAPanelCovers) {
   const nlohmann::json hud = Dump("before.json"), shop = Dump("after.json");
   ASSERT_FALSE(hud.is_discarded());
   EXPECT_EQ(hud["window"], nlohmann::json::array({450, 800}));
-  const nlohmann::json* button = Element(hud, "UIMain/btnShop");
+  const nlohmann::json* button = DumpElement(hud, "UIMain/btnShop");
   ASSERT_NE(button, nullptr);
   EXPECT_EQ((*button)["form"], "UIMain");
   EXPECT_TRUE((*button)["interactable"]);
@@ -83,12 +72,12 @@ TEST_F(DriveGameTest, DumpShowsTheHudAndWhatAPanelCovers) {
   EXPECT_GT(r[0].get<double>(), 225) << "the shop button sits on the right";
   EXPECT_LE(r[0].get<double>() + r[2].get<double>(), 450.5);
   EXPECT_LE(r[1].get<double>() + r[3].get<double>(), 800.5);
-  const nlohmann::json* label = Element(hud, "UIMain/btnShop/label");
+  const nlohmann::json* label = DumpElement(hud, "UIMain/btnShop/label");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ((*label)["text"], "Shop");
 
   // Once the shop is open over the HUD, the HUD's buttons are there but cannot be pressed.
-  const nlohmann::json* covered = Element(shop, "UIMain/btnShop");
+  const nlohmann::json* covered = DumpElement(shop, "UIMain/btnShop");
   ASSERT_NE(covered, nullptr);
   EXPECT_FALSE((*covered)["interactable"]);
   bool shopForm = false;
@@ -122,15 +111,15 @@ TEST_F(DriveGameTest, DraggingTheGoalsListFromAClaimButtonScrollsIt) {
                              "{\"at\":3.5,\"dump\":\"" + after + "\"}\n", 4);
   EXPECT_EQ(code, 0);
   auto firstRowY = [&](const nlohmann::json& dump) {
-    const nlohmann::json* row = Element(dump, "UIAchievement/panel/list/Content/child/card/lb_content");
+    const nlohmann::json* row = DumpElement(dump, "UIAchievement/panel/list/Content/child/card/lb_content");
     return row ? (*row)["rect"][1].get<double>() : -1.0;
   };
   const nlohmann::json a = Dump("list0.json"), b = Dump("list1.json");
   ASSERT_GT(firstRowY(a), 0);
   EXPECT_LT(firstRowY(b), firstRowY(a) - 50) << "an upward drag moves the rows up";
   // The row pushed above the list's viewport is clipped away, not shown over the title.
-  const nlohmann::json* row = Element(b, "UIAchievement/panel/list/Content/child/card/lb_content");
-  const nlohmann::json* list = Element(b, "UIAchievement/panel/list");
+  const nlohmann::json* row = DumpElement(b, "UIAchievement/panel/list/Content/child/card/lb_content");
+  const nlohmann::json* list = DumpElement(b, "UIAchievement/panel/list");
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE((*list)["scroll"]);
   if (!(*row)["visible"].is_null()) {

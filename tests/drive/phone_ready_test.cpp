@@ -24,6 +24,7 @@
 #include "platform/save_transfer.h"
 #include "support/headless_game.h"
 #include "support/log_capture.h"
+#include "support/script_play.h"
 
 namespace fs = std::filesystem;
 using namespace drive;
@@ -68,27 +69,12 @@ class PhoneReady : public ::testing::Test {
     engine::Clock::ResetForTests();
     fs::remove_all(dir_);
   }
-  // Runs the script (lines of JSON) on the game through its backend, as the executable does, for
-  // `seconds` of frames or until the script quits.
+  // Runs the script on the game, as the executable does, for `seconds` of frames or until it quits.
   int Play(HeadlessGame& game, const std::string& script, double seconds) {
-    const fs::path path = dir_ / "script.jsonl";
-    std::ofstream(path) << script;
-    DriveOptions options;
-    options.scriptPath = path.string();
-    DriveSession session(game.app().loop(), options, nullptr);
-    game.app().loop().Run(std::uint64_t(seconds * 60), 0);
-    return session.Finish();
+    return PlayScript(game, dir_ / "script.jsonl", script, seconds);
   }
-  nlohmann::json Dump(const std::string& name) {
-    std::ifstream in(dir_ / name);
-    return nlohmann::json::parse(in, nullptr, false);
-  }
+  nlohmann::json Dump(const std::string& name) { return ReadDump(dir_ / name); }
   std::string At(const std::string& name) const { return (dir_ / name).string(); }
-  static const nlohmann::json* Element(const nlohmann::json& dump, const std::string& path) {
-    for (const auto& e : dump["elements"])
-      if (e["path"] == path) return &e;
-    return nullptr;
-  }
   static bool FormShown(const nlohmann::json& dump, const std::string& form) {
     for (const auto& e : dump["elements"])
       if (e["form"] == form && !e["visible"].is_null()) return true;
@@ -147,7 +133,7 @@ TEST_F(PhoneReady, NothingToPressLiesUnderTheNotchOrTheHomeBarUprightOrTurned) {
     ASSERT_TRUE(FormShown(play, "UIPlayer"));
     for (const auto& e : play["elements"])
       if (e["form"] == "UIPlayer" && !e["visible"].is_null()) EXPECT_GE(e["visible"][1].get<float>(), top - 0.5f) << e["path"];
-    const nlohmann::json* stick = Element(steering, "UIMain/control");
+    const nlohmann::json* stick = DumpElement(steering, "UIMain/control");
     ASSERT_NE(stick, nullptr);
     ASSERT_FALSE((*stick)["visible"].is_null());
     EXPECT_LE((*stick)["visible"][1].get<float>() + (*stick)["visible"][3].get<float>(), bottom + 0.5f);

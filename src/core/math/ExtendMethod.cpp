@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/config/ConfigManager.h"
+#include "core/config/SpriteConfig.h"
 #include "platform/log.h"
 
 void ExtendMethod::SetLocalPositionX(engine::Node& node, float x) {
@@ -51,4 +53,13 @@ glm::quat ExtendMethod::GetLookTarget(const engine::Node& self, const glm::vec3&
 glm::quat ExtendMethod::GetLookTarget(const engine::Node& self, const glm::vec3& lookTarget,
                                       const glm::vec3& selfDirection, const glm::vec3& upwards) {
   return ComTool::GetLookTarget(self.position(), lookTarget, selfDirection, upwards);
+}
+
+bool ExtendMethod::SetImage(engine::Image* image, std::string_view imageName, bool isNativeSize) {
+  const SpriteConfig* sprites = ConfigManager::GetConfig<SpriteConfig>();
+  const SpriteInfo* row = sprites ? sprites->GetConfigInfoByKey(imageName) : nullptr;
+  if (!row || !row->ImageSprite || !image) return false;
+  image->sprite = row->ImageSprite.path;
+  if (isNativeSize) image->SetNativeSize();
+  return true;
 }

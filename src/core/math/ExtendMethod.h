@@ -8,6 +8,7 @@
 #include "core/TypeName.h"
 #include "core/math/ComTool.h"
 #include "platform/scene.h"
+#include "platform/ui.h"
 
 class ExtendMethod {
   TIDY_TYPE_NAME("ExtendMethod")
@@ -32,6 +33,11 @@ class ExtendMethod {
     engine::Node* found = GetWndTransform(node, path);
     return found ? found->GetComponent<T>() : nullptr;
   }
+
+  // The sprite table's picture for the image name; with isNativeSize the image takes the picture's own
+  // size. False when the table has no such row (the table logs it) or no image was given: the image
+  // keeps what it showed.
+  static bool SetImage(engine::Image* image, std::string_view imageName, bool isNativeSize);
 
   static glm::quat GetLookTarget(const engine::Node& self, const engine::Node& lookTarget);
   static glm::quat GetLookTarget(const engine::Node& self, const glm::vec3& lookTarget);

@@ -4,7 +4,7 @@
 #include "core/config/ConfigRegistry.h"
 #include "core/text/TextFormat.h"
 
-namespace K537_Game {
+using K537_Game::SpinInfo;
 
 void SpinConfig::OnEnable() {
   BaseConfigurationTable::OnEnable();
@@ -24,5 +24,3 @@ std::vector<std::string> SpinConfig::Validate() const {
 }
 
 TIDY_REGISTER_CONFIG(SpinConfig)
-
-}  // namespace K537_Game

@@ -6,10 +6,9 @@
 #include "core/config/BaseConfigurationTable.h"
 #include "extras/spin/SpinInfo.h"
 
-namespace K537_Game {
-
-class SpinConfig : public BaseConfigurationTable<SpinInfo> {
-  TIDY_TYPE_NAME("K537_Game.SpinConfig")
+// Registered under its bare name, like the other framework tables, so its asset says "SpinConfig".
+class SpinConfig : public BaseConfigurationTable<K537_Game::SpinInfo> {
+  TIDY_TYPE_NAME("SpinConfig")
 
  public:
   // The wheel has six segments and the ad spin lands on 1 to 5.
@@ -19,5 +18,3 @@ class SpinConfig : public BaseConfigurationTable<SpinInfo> {
   // One line per problem: a segment of 1..6 without a row, a negative reward.
   std::vector<std::string> Validate() const;
 };
-
-}  // namespace K537_Game

@@ -1,10 +1,10 @@
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/audio/mixer_library.h"
 #include "platform/log.h"
 
 namespace engine {
@@ -15,11 +15,13 @@ constexpr int kChannels = 32;
 
 class MixerClip final : public AudioClip {
  public:
-  MixerClip(std::string name, float length, Mix_Chunk* chunk) : AudioClip(std::move(name), length), chunk_(chunk) {}
-  ~MixerClip() override { Mix_FreeChunk(chunk_); }
+  MixerClip(const MixerLibrary& mix, std::string name, float length, Mix_Chunk* chunk)
+      : AudioClip(std::move(name), length), mix_(mix), chunk_(chunk) {}
+  ~MixerClip() override { mix_.FreeChunk(chunk_); }
   Mix_Chunk* chunk() const { return chunk_; }
 
  private:
+  const MixerLibrary& mix_;
   Mix_Chunk* chunk_;
 };
 
@@ -27,30 +29,30 @@ class MixerClip final : public AudioClip {
 // play, the older voice reads as finished instead of controlling someone else's sound.
 class MixerAudioDevice final : public AudioDevice {
  public:
-  MixerAudioDevice() : owners_(kChannels, 0) {}
+  explicit MixerAudioDevice(const MixerLibrary& mix) : mix_(mix), owners_(kChannels, 0) {}
   ~MixerAudioDevice() override {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    mix_.HaltChannel(-1);
+    mix_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   std::shared_ptr<const AudioClip> LoadFile(const std::string& filePath, const std::string& name) override {
-    Mix_Chunk* chunk = Mix_LoadWAV(filePath.c_str());
+    Mix_Chunk* chunk = mix_.LoadWAV(filePath.c_str());
     if (!chunk) return nullptr;
     int freq = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&freq, &format, &channels);
+    mix_.QuerySpec(&freq, &format, &channels);
     int frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
     float length = frameBytes > 0 && freq > 0 ? static_cast<float>(chunk->alen / frameBytes) / freq : 0.0f;
-    return std::make_shared<MixerClip>(name, length, chunk);
+    return std::make_shared<MixerClip>(mix_, name, length, chunk);
   }
 
   VoiceId Play(const AudioClip& clip, float volume, bool loop) override {
     auto* mixerClip = dynamic_cast<const MixerClip*>(&clip);
     if (!mixerClip) return 0;
-    int channel = Mix_PlayChannel(-1, mixerClip->chunk(), loop ? -1 : 0);
+    int channel = mix_.PlayChannel(-1, mixerClip->chunk(), loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return 0;
-    Mix_Volume(channel, ToMixerVolume(volume));
+    mix_.Volume(channel, ToMixerVolume(volume));
     VoiceId id = nextVoice_++;
     owners_[channel] = id;
     return id;
@@ -58,18 +60,18 @@ class MixerAudioDevice final : public AudioDevice {
 
   void Stop(VoiceId voice) override {
     if (int ch = ChannelOf(voice); ch >= 0) {
-      Mix_HaltChannel(ch);
+      mix_.HaltChannel(ch);
       owners_[ch] = 0;
     }
   }
 
   bool IsPlaying(VoiceId voice) const override {
     int ch = ChannelOf(voice);
-    return ch >= 0 && Mix_Playing(ch) != 0;
+    return ch >= 0 && mix_.Playing(ch) != 0;
   }
 
   void SetVolume(VoiceId voice, float volume) override {
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, ToMixerVolume(volume));
+    if (int ch = ChannelOf(voice); ch >= 0) mix_.Volume(ch, ToMixerVolume(volume));
   }
 
   bool IsSilent() const override { return false; }
@@ -82,6 +84,7 @@ class MixerAudioDevice final : public AudioDevice {
     return it == owners_.end() ? -1 : static_cast<int>(it - owners_.begin());
   }
 
+  const MixerLibrary& mix_;
   std::vector<VoiceId> owners_;
   VoiceId nextVoice_ = 1;
 };
@@ -89,20 +92,25 @@ class MixerAudioDevice final : public AudioDevice {
 }  // namespace
 
 std::unique_ptr<AudioDevice> CreateMixerAudioDevice() {
+  const MixerLibrary* mix = MixerLibrary::Get();
+  if (!mix) {
+    log::Error("CreateMixerAudioDevice: no sound library, sounds stay silent");
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log::Error(std::string("CreateMixerAudioDevice: no audio (") + SDL_GetError() + "), sounds stay silent");
     return nullptr;
   }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
-    log::Error(std::string("CreateMixerAudioDevice: cannot open the sound card (") + Mix_GetError() +
+  mix->Init(MIX_INIT_OGG);
+  if (mix->OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
+    log::Error(std::string("CreateMixerAudioDevice: cannot open the sound card (") + SDL_GetError() +
                "), sounds stay silent");
     // The audio subsystem stays up until SDL_Quit: shutting it down here waits on the sound
     // server's thread (about a tenth of a second) in the middle of start-up, for nothing.
     return nullptr;
   }
-  Mix_AllocateChannels(kChannels);
-  return std::make_unique<MixerAudioDevice>();
+  mix->AllocateChannels(kChannels);
+  return std::make_unique<MixerAudioDevice>(*mix);
 }
 
 }  // namespace engine

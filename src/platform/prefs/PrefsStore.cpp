@@ -153,6 +153,7 @@ bool PrefsStore::Impl::Attach(const PrefsFile::Outcome& outcome) {
     log::Error("PrefsStore::Open: cannot write '" + path + "' (" + outcome.notWritableReason +
                "); the save is read as it stands, changes stay in memory and writing is retried");
     Trouble(outcome.notWritableReason, true);
+    failureLogged = true;  // the first write that goes through says so
   }
   return true;
 }
@@ -169,8 +170,8 @@ void PrefsStore::Impl::TryReopenForWriting() {
   // Only the writer is wanted: memory already holds what the file held, plus this session's changes.
   const PrefsFile::Outcome outcome = file.Open(path);
   if (outcome.status == PrefsFile::Status::Ok && outcome.writable) {
+    // Quietly: a full disk still opens; only a write that goes through is news ("is written again").
     fileOpen = writable = true;
-    log::Warning("PrefsStore::Commit: '" + path + "' can be written again");
     return;
   }
   file.Close();
@@ -373,7 +374,7 @@ void PrefsStore::Commit() {
     }
     return;
   }
-  if (s.failureLogged) log::Info("PrefsStore::Commit: '" + s.path + "' is written again");
+  if (s.failureLogged) log::Warning("PrefsStore::Commit: '" + s.path + "' is written again");
   s.failureLogged = false;
   s.failedCommits = 0;
   s.trouble.clear();

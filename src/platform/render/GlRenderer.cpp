@@ -166,7 +166,7 @@ bool GlRenderer::Init(const GlRendererOptions& options, std::string* error) {
   if (!MeshProgram(kShadows | kProjector | kFog).valid() || !MeshProgram(kReplacement).valid() ||
       !shadow_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment) ||
       !sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment) ||
-      !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment)) {
+      !sprite_.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment) || !PresentProgram(0).valid()) {
     if (error) *error = "the renderer's shaders do not build on this driver (see the log)";
     return false;
   }
@@ -228,7 +228,7 @@ bool GlRenderer::Init(const GlRendererOptions& options, std::string* error) {
 }
 
 bool GlRenderer::MakeTarget(Target& t, int width, int height, int samples, bool textureColor, int depthBits,
-                            bool linear, bool clamp) {
+                            bool linear, bool clamp, bool multisampleTexture) {
   FreeTarget(t);
   t.width = width;
   t.height = height;
@@ -247,10 +247,19 @@ bool GlRenderer::MakeTarget(Target& t, int width, int height, int samples, bool 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
   };
   if (t.samples) {
-    glGenRenderbuffers(1, &t.color);
-    glBindRenderbuffer(GL_RENDERBUFFER, t.color);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, t.samples, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
+    if (multisampleTexture && textureColor && kMultisampleTextures) {
+      glGenTextures(1, &t.color);
+      glBindTexture(kTextureMultisample, t.color);
+      MultisampleTextureStorage(t.samples, width, height);
+      glBindTexture(kTextureMultisample, 0);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, kTextureMultisample, t.color, 0);
+      t.colorIsTexture = true;
+    } else {
+      glGenRenderbuffers(1, &t.color);
+      glBindRenderbuffer(GL_RENDERBUFFER, t.color);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, t.samples, GL_RGBA8, width, height);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.color);
+    }
     if (depthBits > 0) {
       glGenRenderbuffers(1, &t.depth);
       glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
@@ -276,7 +285,7 @@ bool GlRenderer::MakeTarget(Target& t, int width, int height, int samples, bool 
     }
   }
   bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  if (ok && t.samples && textureColor) {
+  if (ok && t.samples && textureColor && !t.colorIsTexture) {
     glGenFramebuffers(1, &t.resolveFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, t.resolveFbo);
     sampled(t.resolveColor);
@@ -620,7 +629,7 @@ void GlRenderer::DrawCamera(Camera& camera, const Target& target) {
     RenderHooks::RunCameraHooks(camera, view, proj);
   }
 
-  if (target.resolveFbo) {
+  if (target.resolveFbo && &target != &screen_) {  // the screen's is resolved once, as it is presented
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolveFbo);
     glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
@@ -664,11 +673,11 @@ void GlRenderer::Render(int windowWidth, int windowHeight) {
   lastFrame_ = start;
   const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
   if (screen_.width != w || screen_.height != h) {
-    if (!MakeTarget(screen_, w, h, samples_, false, 24, true, true)) {
+    if (!MakeTarget(screen_, w, h, samples_, true, 24, true, true, true)) {
       log::Warning("GlRenderer: no multisampled screen target at " + std::to_string(samples_) +
                    " samples; drawing without anti-aliasing");
       samples_ = 0;
-      MakeTarget(screen_, w, h, 0, false, 24, true, true);
+      MakeTarget(screen_, w, h, 0, true, 24, true, true);
     }
   }
 
@@ -715,19 +724,7 @@ void GlRenderer::Render(int windowWidth, int windowHeight) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else {
-    unsigned readFbo = screen_.fbo;
-    if (screen_.samples && (w != windowWidth || h != windowHeight)) {
-      // A multisampled picture can only be blitted at its own size: resolve first, then scale.
-      if (screenResolved_.width != w || screenResolved_.height != h) MakeTarget(screenResolved_, w, h, 0, false, 0, true, true);
-      glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_.fbo);
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screenResolved_.fbo);
-      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      readFbo = screenResolved_.fbo;
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, w, h, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
-                      (w == windowWidth && h == windowHeight) ? GL_NEAREST : GL_LINEAR);
+    Present(windowWidth, windowHeight);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (ui_) drawCalls_ += ui_->DrawOverlay(windowWidth, windowHeight);
@@ -739,6 +736,69 @@ void GlRenderer::Render(int windowWidth, int windowHeight) {
   stats.instances = instancesDrawn_;
   stats.cpuMilliseconds = ownSeconds_ * 1000.0;
   stats.frameMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+ShaderProgram& GlRenderer::PresentProgram(int samples) {
+  auto [it, added] = present_.try_emplace(samples);
+  if (added) {
+    const std::string defines = "#define SAMPLES " + std::to_string(samples) + "\n";
+    it->second.Build("present " + std::to_string(samples), (defines + shaders::kPresentVertex).c_str(),
+                     (defines + shaders::kPresentFragment).c_str());
+  }
+  return it->second;
+}
+
+void GlRenderer::Present(int windowWidth, int windowHeight) {
+  const int w = screen_.width, h = screen_.height;
+  const bool scaled = w != windowWidth || h != windowHeight;
+  if (screen_.resolveFbo) {  // no multisampled textures (WebGL2): resolved by a blit
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen_.resolveFbo);
+    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  unsigned texture = screen_.texture();
+  int samples = screen_.resolveFbo ? 0 : screen_.samples;  // a multisampled texture, read sample by sample
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  if (samples && !PresentProgram(samples).valid()) {
+    log::Warning("GlRenderer: the driver cannot read a multisampled screen; drawing without anti-aliasing");
+    SetMsaaSamples(0);
+    return;
+  }
+  if (samples && scaled) {
+    // Averaged at its own size first, so that scaling filters whole pixels (a lowered resolution
+    // looks soft, not blocky).
+    if (screenResolved_.width != w || screenResolved_.height != h) MakeTarget(screenResolved_, w, h, 0, true, 0, true, true);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenResolved_.fbo);
+    DrawScreenTexture(texture, samples, w, h, false);
+    texture = screenResolved_.color;
+    samples = 0;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  DrawScreenTexture(texture, samples, windowWidth, windowHeight, scaled);
+  glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::DrawScreenTexture(unsigned texture, int samples, int width, int height, bool filtered) {
+  ShaderProgram& program = PresentProgram(samples);
+  if (!program.valid()) return;
+  glViewport(0, 0, width, height);
+  program.Use();
+  glActiveTexture(GL_TEXTURE0);
+  if (samples) {
+    glBindTexture(kTextureMultisample, texture);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
+    glUniform2f(program.Uniform("uToTexture"), 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+  }
+  glUniform1i(program.Uniform("uScreen"), 0);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glBindTexture(samples ? kTextureMultisample : GL_TEXTURE_2D, 0);
 }
 
 bool GlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const {

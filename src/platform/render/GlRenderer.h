@@ -4,8 +4,8 @@
 //
 // One frame: gather the mesh renderers once (instance records grouped by shape), draw the light's
 // shadow map once (around the main camera's focus), then each camera in depth order into its target
-// (its texture, or the multisampled screen target), then resolve the screen target and scale it to
-// the window, then the overlay hooks. Draw calls per camera: one per shape and level of detail in
+// (its texture, or the multisampled screen target), then draw the screen target onto the window
+// (its samples averaged, scaled to the window), then the overlay hooks. Draw calls per camera: one per shape and level of detail in
 // use, one per run-time mesh, one for sprites. The per-instance records, sprites and UI vertices all
 // stream through one buffer (StreamBuffer), each pass's instances in a single write.
 #include <chrono>
@@ -124,11 +124,16 @@ class GlRenderer {
   // One instanced draw of the mesh whose instances lie at `base` in the frame's stream: the mesh's
   // instance attributes are pointed there (the phones' GL has no base instance).
   void DrawInstanced(const GpuMesh& mesh, std::size_t base, int count);
+  // A multisampled target whose colour is read as a texture gets a resolved copy beside it, or,
+  // with `multisampleTexture` (where the GL has them), a multisampled texture read sample by sample.
   bool MakeTarget(Target& t, int width, int height, int samples, bool textureColor, int depthBits, bool linear,
-                  bool clamp);
+                  bool clamp, bool multisampleTexture = false);
   void FreeTarget(Target& t);
   Target* TargetFor(Camera& camera);
   void CollectSprites(const Camera& camera);
+  void Present(int windowWidth, int windowHeight);
+  // Draws `texture` over the bound framebuffer's viewport of this size (see kPresentFragment).
+  void DrawScreenTexture(unsigned texture, int samples, int width, int height, bool filtered);
 
   GlRendererOptions options_;
   int samples_ = 0;
@@ -138,6 +143,10 @@ class GlRenderer {
   ShaderProgram meshVariants_[kMeshVariants];
   bool meshVariantTried_[kMeshVariants] = {};  // a variant that failed logs once, then draws nothing
   ShaderProgram shadow_, sky_, sprite_;
+  // The present's programs by the screen's samples, built on first use: a plain texture's (0) and
+  // a multisampled one's (kMultisampleTextures only).
+  ShaderProgram& PresentProgram(int samples);
+  std::map<int, ShaderProgram> present_;
   GpuMesh meshes_[6][kDetailLevels];  // the flat-sided shapes have only the first
   float shapeRadius_[6] = {};           // bounding radius of each unit shape
   std::vector<Item> items_[6];
@@ -168,7 +177,7 @@ class GlRenderer {
   std::vector<Instance> passInstances_;
   std::vector<PassDraw> passDraws_;
   Target screen_;        // render resolution, multisampled
-  Target screenResolved_;  // only when the screen target is multisampled
+  Target screenResolved_;  // only when a multisampled screen texture is scaled to the window
   unsigned shadowFbo_ = 0, shadowTexture_ = 0;
   glm::mat4 lightViewProj_{1.0f};
   bool shadowsOn_ = false;

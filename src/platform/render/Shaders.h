@@ -170,6 +170,36 @@ void main() {
 }
 )";
 
+// The screen target onto the window (or a resolved copy): one full-screen triangle. Drawn rather
+// than blitted: a software driver builds the program behind a blit anew in every process (a few tens
+// of milliseconds before the first frame), while ours come from its shader cache.
+inline constexpr const char* kPresentVertex = R"(void main() {
+  gl_Position = vec4(vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// SAMPLES 0: a plain texture, read at the pixel's own place (uToTexture: texture coordinates per
+// pixel), filtered as its sampler says. SAMPLES n (GL 3.3 only): the n samples of a multisampled
+// texture of the pixels' own size averaged, as a resolve does.
+inline constexpr const char* kPresentFragment = R"(#if SAMPLES > 0
+uniform sampler2DMS uScreen;
+#else
+uniform sampler2D uScreen;
+uniform vec2 uToTexture;
+#endif
+out vec4 fragColor;
+void main() {
+#if SAMPLES > 0
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  vec4 sum = vec4(0.0);
+  for (int i = 0; i < SAMPLES; ++i) sum += texelFetch(uScreen, p, i);
+  fragColor = sum / float(SAMPLES);
+#else
+  fragColor = texture(uScreen, gl_FragCoord.xy * uToTexture);
+#endif
+}
+)";
+
 // Lines and particles: camera-facing geometry built on the CPU, coloured per vertex. Particles are
 // soft round sprites (uv set), lines are solid (uv.x < 0).
 inline constexpr const char* kSpriteVertex = R"(layout(location = 0) in vec3 aPosition;

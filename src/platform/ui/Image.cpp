@@ -125,6 +125,16 @@ void Image::Populate(std::vector<UiVertex>& out, float /*pixelsPerUnit*/) {
   AddQuad(out, r.min(), r.max(), uv0, uv1, c);
 }
 
+bool Image::SetNativeSize() {
+  if (sprite.empty()) return false;
+  const AtlasRegion& region = ui::UiAtlas::Instance().Sprite(sprite);
+  if (!region.ok) return false;
+  RectTransform* rt = rectTransform();
+  rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, static_cast<float>(region.width));
+  rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, static_cast<float>(region.height));
+  return true;
+}
+
 void Image::Fields(FieldVisitor& v) {
   Graphic::Fields(v);
   v.Field("sprite", sprite);

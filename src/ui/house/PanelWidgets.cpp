@@ -1,7 +1,6 @@
 #include "ui/house/PanelWidgets.h"
 
 #include "core/config/ConfigManager.h"
-#include "core/config/SpriteConfig.h"
 #include "core/language/LanguageConfig.h"
 #include "core/math/BigNumber.h"
 #include "core/text/TextFormat.h"
@@ -18,14 +17,6 @@ void PanelWidgets::SetActive(engine::Node* node, bool active) {
 
 void PanelWidgets::SetInteractable(engine::Button* button, bool interactable) {
   if (button) button->interactable = interactable;
-}
-
-bool PanelWidgets::SetSprite(engine::Image* image, std::string_view imageName) {
-  const SpriteConfig* sprites = ConfigManager::GetConfig<SpriteConfig>();
-  const SpriteInfo* row = sprites ? sprites->GetConfigInfoByKey(imageName) : nullptr;
-  if (!row || !row->ImageSprite) return false;
-  if (image) image->sprite = row->ImageSprite.path;
-  return true;
 }
 
 std::string PanelWidgets::Money(double amount) { return MathSelf::BigNumber(amount).ToString(); }

@@ -1,7 +1,7 @@
 #pragma once
-// The few things every house panel does to its widgets: write a label, show a picture by its image
-// name, write money, and ask whether the wallet covers a price without telling the player. Every
-// widget may be missing from a template: a missing one is skipped, the panel goes on.
+// The few things every house panel does to its widgets: write a label, write money, and ask whether
+// the wallet covers a price without telling the player. Every widget may be missing from a template:
+// a missing one is skipped, the panel goes on. Pictures go through ExtendMethod::SetImage.
 #include <string>
 #include <string_view>
 
@@ -13,8 +13,6 @@ class PanelWidgets {
   static void SetText(engine::Text* label, std::string text);
   static void SetActive(engine::Node* node, bool active);
   static void SetInteractable(engine::Button* button, bool interactable);
-  // The picture of that image name in the sprite table; false (the table logs it) when there is none.
-  static bool SetSprite(engine::Image* image, std::string_view imageName);
   // Money as money is written everywhere ("1.23K").
   static std::string Money(double amount);
   // The language table's text for the key (the key itself when the table has no row).

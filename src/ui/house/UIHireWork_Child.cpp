@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/math/ExtendMethod.h"
 #include "core/text/TextFormat.h"
 #include "platform/resources.h"
 #include "ui/form/UI.h"
@@ -26,7 +27,7 @@ void UIHireWork_Child::RefreshInfo(HireCharacterInfo* shown) {
   PanelWidgets::SetText(lb_speed, TextFormat::Format("+{0:P0}", shown->SpeedBonus()));
   PanelWidgets::SetText(lb_Capacity, TextFormat::Format("{0}", shown->BagCapacity()));
   PanelWidgets::SetText(lb_name, PanelWidgets::WorkerName(shown->Id()));
-  PanelWidgets::SetSprite(worker, TextFormat::Format("worker_{0}", shown->Id()));
+  ExtendMethod::SetImage(worker, TextFormat::Format("worker_{0}", shown->Id()), false);
 }
 
 void UIHireWork_Child::Update() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/math/ExtendMethod.h"
 #include "core/text/TextFormat.h"
 #include "core/text/TimeSpanText.h"
 #include "gameplay/common/RewardAdGate.h"
@@ -66,7 +67,7 @@ void UIItemInfo::Refresh() {
   Preview(itemID);
   const auto& row = ItemConfig::Item(itemID);
   PanelWidgets::SetText(lb_cost, PanelWidgets::Money(row.GoldPrize));
-  PanelWidgets::SetSprite(nd_prize, engine::EnumName(row.PrizeType));
+  ExtendMethod::SetImage(nd_prize, engine::EnumName(row.PrizeType), false);
   PanelWidgets::SetText(lb_getTime, Seconds(row.AddTime));
   PanelWidgets::SetText(lb_adTime, Seconds(row.AdAddTime));
 }

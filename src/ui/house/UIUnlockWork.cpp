@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/math/ExtendMethod.h"
 #include "core/text/TextFormat.h"
 #include "platform/resources.h"
 #include "ui/form/FormRegistry.h"
@@ -21,7 +22,7 @@ void UIUnlockWork::OnShow(const std::vector<std::any>& args) {
   if (std::find(waitingWorkers.begin(), waitingWorkers.end(), hireCharacterInfo) == waitingWorkers.end())
     waitingWorkers.push_back(hireCharacterInfo);
   const int id = hireCharacterInfo->Id();
-  PanelWidgets::SetSprite(worker, TextFormat::Format("worker_unlock_{0}", id));
+  ExtendMethod::SetImage(worker, TextFormat::Format("worker_unlock_{0}", id), false);
   PanelWidgets::SetText(lb_name, PanelWidgets::WorkerName(id));
 }
 

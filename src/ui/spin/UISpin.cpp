@@ -1,5 +1,6 @@
 #include "ui/spin/UISpin.h"
 
+#include "core/math/ExtendMethod.h"
 #include "core/ads/AdManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/language/LanguageConfig.h"
@@ -17,7 +18,6 @@
 #include "ui/house/PanelWidgets.h"
 
 using K537_Game::PrizeType;
-using K537_Game::SpinConfig;
 using K537_Game::SpinInfo;
 using K537_Game::SpinManager;
 
@@ -75,10 +75,10 @@ void UISpin::OnShow(const std::vector<std::any>&) {
     engine::Image* image = SegmentImage(segment);
     engine::Text* label = segment->GetComponentInChildren<engine::Text>(true);
     if (row->RewardEnum == PrizeType::Earnings) {
-      PanelWidgets::SetSprite(image, "Gold");
+      ExtendMethod::SetImage(image, "Gold", false);
       if (label) label->SetText(MathSelf::BigNumber(rate * row->RewardValue).ToValue(false));
     } else if (row->RewardEnum == PrizeType::Diamond) {
-      PanelWidgets::SetSprite(image, "Diamond");
+      ExtendMethod::SetImage(image, "Diamond", false);
       if (label) label->SetText(TextFormat::Format("{0}", row->RewardValue));
     }
   }

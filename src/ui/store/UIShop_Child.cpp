@@ -1,5 +1,6 @@
 #include "ui/store/UIShop_Child.h"
 
+#include "core/math/ExtendMethod.h"
 #include "core/ads/AdManager.h"
 #include "core/math/BigNumber.h"
 #include "core/text/TextFormat.h"
@@ -73,8 +74,8 @@ void UIShop_Child::Show(const StoreConfigInfo* row) {
   const bool ad = row->StoreType == StoreType::AddDiamondByAdvertising;
   PanelWidgets::SetActive(btnAD ? btnAD->node() : nullptr, ad);
   PanelWidgets::SetActive(btnBuy, !ad);
-  PanelWidgets::SetSprite(icon, row->ImageName);
-  PanelWidgets::SetSprite(img_cost, row->PrizeType == K537_Game::PrizeType::Diamond ? "Diamond" : "Gold");
+  ExtendMethod::SetImage(icon, row->ImageName, false);
+  ExtendMethod::SetImage(img_cost, row->PrizeType == K537_Game::PrizeType::Diamond ? "Diamond" : "Gold", false);
   PanelWidgets::SetText(lb_cost, TextFormat::Format("{0}", row->Prize));
   StoreManager& store = StoreManager::Instance();
   switch (row->StoreType) {

@@ -8,9 +8,11 @@
 #include "core/config/General.h"
 #include "core/config/SpriteConfig.h"
 #include "core/language/LanguageConfig.h"
+#include "core/math/ExtendMethod.h"
 #include "core/sound/Sound.h"
 #include "platform/audio.h"
 #include "platform/resources.h"
+#include "platform/ui.h"
 #include "support/log_capture.h"
 #include "support/test_assets.h"
 
@@ -64,6 +66,29 @@ TEST_F(ShippedConfigTest, TextsSoundsAndPicturesTheCodeAsksFor) {
     EXPECT_TRUE(std::filesystem::exists(*file)) << *file;
   }
   for (const auto& [level, text] : logs.lines()) ADD_FAILURE() << text;
+}
+
+// The picture comes from the sprite table by image name; the native size is the file's own (the coin
+// is 128 pixels square); an unknown name leaves the image as it was and says so.
+TEST_F(ShippedConfigTest, SetImageShowsTheTablesPictureAtItsOwnSizeWhenAsked) {
+  ConfigManager::Instance().LoadConfig();
+  auto root = engine::Node::CreateDetached("panel");
+  auto* image = root->AddComponent<engine::Image>();
+  image->rectTransform()->sizeDelta = {40, 30};
+
+  EXPECT_TRUE(ExtendMethod::SetImage(image, "Diamond", false));
+  EXPECT_EQ(image->sprite, "Sprites/Diamond");
+  EXPECT_EQ(image->rectTransform()->sizeDelta, glm::vec2(40, 30));
+
+  EXPECT_TRUE(ExtendMethod::SetImage(image, "Gold", true));
+  EXPECT_EQ(image->sprite, "Sprites/Gold");
+  EXPECT_EQ(image->rectTransform()->sizeDelta, glm::vec2(128, 128));
+
+  LogCapture logs;
+  EXPECT_FALSE(ExtendMethod::SetImage(image, "NoSuchPicture", true));
+  EXPECT_EQ(image->sprite, "Sprites/Gold");
+  EXPECT_FALSE(logs.lines().empty());
+  EXPECT_FALSE(ExtendMethod::SetImage(nullptr, "Gold", true));
 }
 
 }  // namespace

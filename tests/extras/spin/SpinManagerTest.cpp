@@ -15,7 +15,6 @@
 namespace {
 
 using K537_Game::PrizeType;
-using K537_Game::SpinConfig;
 using K537_Game::SpinManager;
 
 struct Rate : K537_Game::IProduceTimeInterface {

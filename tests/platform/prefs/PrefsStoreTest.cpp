@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <climits>
@@ -444,6 +446,50 @@ TEST_F(PrefsStoreTest, ASaveThatCannotBeOpenedForWritingIsShownAndWrittenOnceItC
   fs::remove(path_.string() + "-shm");
   for (int frame = 0; frame < 250; ++frame) store_.Commit();
   EXPECT_EQ(Reader(path_).One("SELECT value FROM prefs WHERE key = 'gold'"), "49");
+}
+
+// A disk that fills during play and stays full for an hour of play: the game kept reopening the save
+// every two seconds and said "can be written again" each time (over a thousand lines), though no
+// write went through. A file-size limit stands in for the full disk: writes past it fail as on one.
+TEST_F(PrefsStoreTest, ADiskThatStaysFullIsToldOnceAndTheProgressIsWrittenWhenThereIsRoom) {
+  struct FileSizeLimit {
+    rlimit before{};
+    void (*previousHandler)(int) = nullptr;
+    FileSizeLimit(rlim_t bytes) {
+      getrlimit(RLIMIT_FSIZE, &before);
+      previousHandler = signal(SIGXFSZ, SIG_IGN);  // a write past it then fails instead of ending the program
+      rlimit limited = before;
+      limited.rlim_cur = bytes;
+      setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { Lift(); }
+    void Lift() {
+      setrlimit(RLIMIT_FSIZE, &before);
+      signal(SIGXFSZ, previousHandler);
+    }
+  };
+  ASSERT_TRUE(store_.Open(path_.string()));
+  store_.SetInt("Player_Gold_World_0", 1);
+  store_.Commit();
+  LogCapture logs;
+  {
+    FileSizeLimit full(64 * 1024);
+    const std::string filler(2000, 'x');
+    // The reopening cycle repeats every 120 frames: twenty of them.
+    for (int frame = 0; frame < 2400; ++frame) {
+      store_.SetInt("Player_Gold_World_0", 2 + frame);
+      store_.SetString("Task_" + std::to_string(frame % 500), filler);
+      store_.Commit();
+    }
+    EXPECT_TRUE(logs.Contains(Level::Error, "cannot write"));
+    EXPECT_EQ(logs.lines().size(), 1u) << "one line for the trouble, not one per retry";
+    EXPECT_FALSE(store_.TakeWriteTrouble().empty());
+    full.Lift();
+    for (int frame = 0; frame < 130; ++frame) store_.Commit();
+  }
+  EXPECT_EQ(Reader(path_).One("SELECT value FROM prefs WHERE key = 'Player_Gold_World_0'"), "2401");
+  EXPECT_TRUE(logs.Contains(Level::Warning, "is written again"));
+  EXPECT_EQ(logs.lines().size(), 2u);
 }
 
 // Whatever stops the writes, the game keeps its values in memory, says so once, and touches no file.

@@ -128,6 +128,30 @@ TEST_F(RenderSmoke, SkyLitBoxAndShadow) {
   EXPECT_NEAR(sunny.r, sunny.b, 40);
 }
 
+// The screen reaches the window the same whatever its samples and resolution: drawn at the window's
+// size or at half of it and scaled up, with anti-aliasing or without.
+TEST_F(RenderSmoke, TheScreenReachesTheWindowAtAnySamplesAndResolution) {
+  engine::Camera* camera = BuildBoxScene();
+  for (const int samples : {4, 0}) {
+    for (const int divisor : {1, 2}) {
+      SCOPED_TRACE(std::to_string(samples) + " samples, 1/" + std::to_string(divisor) + " of the window");
+      backend_->SetMsaaSamples(samples);
+      Screen::SetResolution(kWidth / divisor, kHeight / divisor, false);
+      Draw();
+      ASSERT_EQ(backend_->MsaaSamples(), samples);
+      ASSERT_EQ(Screen::width(), kWidth / divisor);
+      ASSERT_EQ(width_, kWidth);
+      const Rgb corner = At({1, static_cast<float>(kHeight - 2), 0});
+      EXPECT_GT(corner.b, corner.r + 40) << "the sky is blue";
+      const Rgb boxTop = At(camera->WorldToScreenPoint({0, 1.0f, 0}) * static_cast<float>(divisor));
+      EXPECT_GT(boxTop.r, boxTop.g + 80) << boxTop.r << "," << boxTop.g << "," << boxTop.b;
+      const Rgb ground = At(camera->WorldToScreenPoint({-1.5f, 0, 0}) * static_cast<float>(divisor));
+      EXPECT_NEAR(ground.r, ground.b, 40) << "the ground stays grey";
+      EXPECT_GT(ground.Luma(), 60);
+    }
+  }
+}
+
 // A mesh marked to be seen through shows as a pale shape where a wall stands in front of it, and
 // only there: beside the wall it is drawn as itself, and an unmarked one behind the wall is hidden.
 TEST_F(RenderSmoke, AMarkedMeshShowsPaleThroughAWallAndNowhereElse) {
