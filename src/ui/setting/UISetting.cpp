@@ -47,7 +47,7 @@ void UISetting::Refresh() {
       PanelWidgets::SetText(state->GetComponent<engine::Text>(), PanelWidgets::Localised("Setting_LanguageName"));
   const bool persistent = engine::SaveTransfer::StorageIsPersistent();
   if (lbStorage) lbStorage->node()->SetActive(!persistent);
-  if (panel) panel->sizeDelta.y = kPanelHeight + (persistent ? 0.0f : kStorageLineHeight);
+  if (panel) panel->SetSizeDelta({panel->sizeDelta().x, kPanelHeight + (persistent ? 0.0f : kStorageLineHeight)});
 }
 
 void UISetting::OnClick(std::string name) {
