@@ -131,9 +131,9 @@ void BM_VirtualListScrollStep(benchmark::State& state) {
   canvas->AddComponent<engine::Canvas>();
   auto rect = [&](engine::Node* parent, const char* name, glm::vec2 size, glm::vec2 anchor, glm::vec2 pivot) {
     auto* r = scene.CreateNode(name, parent)->AddComponent<engine::RectTransform>();
-    r->anchorMin = r->anchorMax = anchor;
-    r->pivot = pivot;
-    r->sizeDelta = size;
+    r->SetAnchors(anchor, anchor);
+    r->SetPivot(pivot);
+    r->SetSizeDelta(size);
     return r;
   };
   engine::RectTransform* area = rect(canvas, "Scroll", {600, 900}, {0.5f, 0.5f}, {0.5f, 0.5f});

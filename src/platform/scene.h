@@ -135,6 +135,17 @@ class Component {
     return typeIndex_;
   }
 
+ protected:
+  // Called by the constructor of a type that lays its node out (see Node::NoteLayoutChange): the
+  // node it is added to takes part in a layout, and with arrangesChildren so do its children's places.
+  void JoinLayout(bool arrangesChildren = false) {
+    joinsLayout_ = true;
+    arrangesChildren_ = arrangesChildren;
+  }
+  // Sets a field a layout reads; a new value is noted on the node.
+  template <class T>
+  void SetLayoutField(T& field, const T& value);
+
  private:
   friend class Node;
   friend class Scene;
@@ -157,6 +168,8 @@ class Component {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyPending_ = false;
   bool updateAsleep_ = false;
+  bool joinsLayout_ = false;
+  bool arrangesChildren_ = false;
   int activeIndex_ = -1;  // slot in the scene's list of active components
   int updateIndex_ = -1;  // slot in its list of components to Update, -1 when not there
   int lateIndex_ = -1;    // slot in its list of components to LateUpdate
@@ -270,6 +283,18 @@ class Node {
   int WatchTransform(bool on) { return transformWatches_ += on ? 1 : -1; }
   void TransformSeen() { transformTold_ = false; }
 
+  // --- layout ---
+  // A node holding a component that lays it out (the UI's rectangles, ui.h) takes part in a layout,
+  // and notes each change of its own that a layout reads: activation, parent, sibling order, its
+  // components and their enabling, and its place when its parent arranges its children (holds a
+  // layout group); those components note changes of their own fields. A note counts in this node
+  // and every node above it, and in one count for all nodes, so a layout of a subtree (a canvas),
+  // or a size worked out from one, holds while the count it was made at stays.
+  void NoteLayoutChange();
+  bool inLayout() const { return inLayout_; }
+  std::uint64_t layoutChanges() const { return layoutChanges_; }
+  static std::uint64_t layoutVersion();
+
   // --- activation ---
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -354,6 +379,11 @@ class Node {
     return nullptr;
   }
   void MarkTransformDirty();
+  // A change of the local position: a layout's when this node's place is its parent's to arrange.
+  void Placed(const glm::vec3& before) {
+    if (inLayout_ && parent_ && parent_->arrangesChildren_ && (before.x != localPosition_.x || before.y != localPosition_.y))
+      NoteLayoutChange();
+  }
   void RefreshActiveInHierarchy(bool parentActive);
   std::unique_ptr<Node> DetachFromParent();
 
@@ -374,11 +404,21 @@ class Node {
   mutable std::uint64_t transformVersion_ = 1;
   int transformWatches_ = 0;
   bool transformTold_ = false;
+  std::uint64_t layoutChanges_ = 0;
+  bool inLayout_ = false;
+  bool arrangesChildren_ = false;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   std::shared_ptr<char> life_;
 };
+
+template <class T>
+void Component::SetLayoutField(T& field, const T& value) {
+  if (field == value) return;
+  field = value;
+  if (node_) node_->NoteLayoutChange();
+}
 
 class Scene {
  public:

@@ -19,8 +19,12 @@
 // So Camera::WorldToScreenPoint of a camera canvas's node, and the pointer conversions below, agree.
 //
 // Layout runs in Canvas::ForceUpdateCanvases() (scalers, layout groups, size fitters, anchors): each
-// root canvas in its LateUpdate, the renderer and the event system again before they look, and code that reads sizes right after
-// changing a tree may call it too (LayoutRebuilder::ForceRebuildLayoutImmediate is the same call).
+// root canvas in its LateUpdate, the renderer and the event system again before they look, and code that
+// reads sizes right after changing a tree may call it too (LayoutRebuilder::ForceRebuildLayoutImmediate is
+// the same call). A canvas is laid out again only when something its layout reads has changed: the fields
+// it reads are set through setters that note the change on their node (Node::NoteLayoutChange), as do
+// nodes in a layout when they are activated, reparented, reordered or given components; the screen's size
+// and safe area are compared. Between changes the hit test reads the rectangles as the last layout left them.
 //
 // Drawing (desktop): overlay canvases after every camera, over the whole picture; camera canvases
 // after their camera's scene; world canvases in every camera whose culling mask holds their layer,
@@ -70,16 +74,28 @@ TIDY_ENUM_NAMES(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, Midd
 // ---------------------------------------------------------------------------------------------
 // A rectangle node: anchors in the parent's rectangle (0..1 each axis), a pivot in its own, the size
 // beyond what the anchors span, and the pivot's offset from the anchors' reference point.
+// The fields are set through setters, which note a change for the layout (scene.h): a canvas is laid
+// out again only when something it reads has changed.
 class RectTransform : public Component {
   TIDY_COMPONENT("RectTransform")
 
  public:
   enum class Axis { Horizontal, Vertical };
 
-  glm::vec2 anchorMin{0.5f, 0.5f};
-  glm::vec2 anchorMax{0.5f, 0.5f};
-  glm::vec2 pivot{0.5f, 0.5f};
-  glm::vec2 sizeDelta{100.0f, 100.0f};
+  RectTransform() { JoinLayout(); }
+
+  glm::vec2 anchorMin() const { return anchorMin_; }
+  glm::vec2 anchorMax() const { return anchorMax_; }
+  glm::vec2 pivot() const { return pivot_; }
+  glm::vec2 sizeDelta() const { return sizeDelta_; }
+  void SetAnchorMin(glm::vec2 v) { SetLayoutField(anchorMin_, v); }
+  void SetAnchorMax(glm::vec2 v) { SetLayoutField(anchorMax_, v); }
+  void SetAnchors(glm::vec2 min, glm::vec2 max) {
+    SetAnchorMin(min);
+    SetAnchorMax(max);
+  }
+  void SetPivot(glm::vec2 v) { SetLayoutField(pivot_, v); }
+  void SetSizeDelta(glm::vec2 v) { SetLayoutField(sizeDelta_, v); }
 
   glm::vec2 anchoredPosition();
   void SetAnchoredPosition(glm::vec2 p);
@@ -104,14 +120,36 @@ class RectTransform : public Component {
   void Sync();
   void SyncChain();
 
+  // While one is alive, conversions take the rectangles where the last layout left them instead of
+  // bringing each one's chain in line first: for a walk over the active part of the root canvases
+  // right after Canvas::ForceUpdateCanvases (the hit test), where that is so.
+  class LaidOutReads {
+   public:
+    LaidOutReads() { ++laidOutReads_; }
+    ~LaidOutReads() { --laidOutReads_; }
+    LaidOutReads(const LaidOutReads&) = delete;
+    LaidOutReads& operator=(const LaidOutReads&) = delete;
+  };
+
   void Awake() override { Sync(); }
   void Fields(FieldVisitor& v) override;
 
  private:
   glm::vec2 AnchorReference() const;
+  void SyncIfStale();
+  static int laidOutReads_;
+  glm::vec2 anchorMin_{0.5f, 0.5f};
+  glm::vec2 anchorMax_{0.5f, 0.5f};
+  glm::vec2 pivot_{0.5f, 0.5f};
+  glm::vec2 sizeDelta_{100.0f, 100.0f};
   glm::vec2 anchored_{0.0f};
   glm::vec2 written_{0.0f};  // the local x, y we last put on the node
   bool synced_ = false;
+  // Worked out again only after a change was noted anywhere (Node::layoutVersion).
+  mutable std::uint64_t parentAt_ = 0, rectAt_ = 0;
+  mutable RectTransform* parent_ = nullptr;
+  mutable Rect rect_;
+  std::uint64_t syncedAt_ = 0;  // the count the last Sync left the node in line at
 };
 
 // Pointer and rectangle conversions. `camera` is the canvas's camera: nullptr for overlay canvases.
@@ -140,6 +178,7 @@ class Canvas : public Component {
   TIDY_COMPONENT("Canvas")
 
  public:
+  Canvas() { JoinLayout(); }
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   // Screen camera: the camera it fills (nullptr: drawn as an overlay). World: the camera pointer
   // events are seen through (nullptr: the main camera).
@@ -157,9 +196,10 @@ class Canvas : public Component {
   static std::vector<Canvas*> RootCanvases();
   // The same into `out` (cleared first), whose storage a caller keeps from frame to frame.
   static void RootCanvases(std::vector<Canvas*>& out);
-  // Lays out every enabled canvas now.
+  // Lays out every enabled canvas now: places each root, and lays out again the trees where a change
+  // was noted since their last layout (Node::NoteLayoutChange) or whose screen changed.
   static void ForceUpdateCanvases();
-  // Places the root rectangle (screen canvases) and lays out this canvas's tree.
+  // Places the root rectangle (screen canvases) and lays out this canvas's tree if it changed.
   void UpdateLayout();
   // Places only the root (what the conversions need).
   void PlaceRoot();
@@ -171,6 +211,18 @@ class Canvas : public Component {
   void Fields(FieldVisitor& v) override;
 
  private:
+  // What the last layout of the tree was made from.
+  struct Laid {
+    std::uint64_t changes = 0;  // noted in the tree (Node::layoutChanges)
+    RenderMode mode = RenderMode::ScreenSpaceOverlay;
+    float scale = 0.0f;
+    int width = 0, height = 0;
+    float safe[4] = {0, 0, 0, 0};
+    bool operator==(const Laid&) const = default;
+  };
+  Laid Now() const;
+  Laid laid_;
+  bool laidOut_ = false;
   std::uint64_t enableSerial_ = 0;
 };
 
@@ -309,17 +361,26 @@ class Text : public Graphic {
   TIDY_COMPONENT("Text")
 
  public:
-  int fontSize = 32;
-  TextAnchor alignment = TextAnchor::UpperLeft;
-  bool wrap = true;
-  bool richText = true;
-  bool bestFit = false;
-  int minSize = 10;
-  int maxSize = 60;
-  float lineSpacing = 1.0f;
+  // What the layout reads (preferred sizes) is set through setters, which note a change (scene.h).
+  int fontSize() const { return fontSize_; }
+  TextAnchor alignment() const { return alignment_; }
+  bool wrap() const { return wrap_; }
+  bool richText() const { return richText_; }
+  bool bestFit() const { return bestFit_; }
+  int minSize() const { return minSize_; }
+  int maxSize() const { return maxSize_; }
+  float lineSpacing() const { return lineSpacing_; }
+  void SetFontSize(int v) { SetLayoutField(fontSize_, v); }
+  void SetAlignment(TextAnchor v) { SetLayoutField(alignment_, v); }
+  void SetWrap(bool v) { SetLayoutField(wrap_, v); }
+  void SetRichText(bool v) { SetLayoutField(richText_, v); }
+  void SetBestFit(bool v) { SetLayoutField(bestFit_, v); }
+  void SetMinSize(int v) { SetLayoutField(minSize_, v); }
+  void SetMaxSize(int v) { SetLayoutField(maxSize_, v); }
+  void SetLineSpacing(float v) { SetLayoutField(lineSpacing_, v); }
 
   const std::string& text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  void SetText(std::string text);
   // Unwrapped width and, at the rectangle's width, the height the text needs (canvas units).
   float preferredWidth() const;
   float preferredHeight();
@@ -334,6 +395,14 @@ class Text : public Graphic {
  private:
   ui::TextCache& cache() const;
 
+  int fontSize_ = 32;
+  TextAnchor alignment_ = TextAnchor::UpperLeft;
+  bool wrap_ = true;
+  bool richText_ = true;
+  bool bestFit_ = false;
+  int minSize_ = 10;
+  int maxSize_ = 60;
+  float lineSpacing_ = 1.0f;
   std::string text_;
   // Layouts and the best fit's size, worked out again only when what they read has changed.
   mutable std::unique_ptr<ui::TextCache> cache_;
@@ -453,12 +522,21 @@ class VerticalLayoutGroup : public Component {
   TIDY_COMPONENT("VerticalLayoutGroup")
 
  public:
-  glm::vec4 padding{0.0f};  // left, right, top, bottom
-  float spacing = 0.0f;
-  TextAnchor childAlignment = TextAnchor::UpperLeft;
-  bool childControlWidth = false;
-  bool childControlHeight = false;
-  bool childForceExpandWidth = true;
+  VerticalLayoutGroup() { JoinLayout(true); }
+
+  // Set through setters, which note a change for the layout (scene.h).
+  glm::vec4 padding() const { return padding_; }  // left, right, top, bottom
+  float spacing() const { return spacing_; }
+  TextAnchor childAlignment() const { return childAlignment_; }
+  bool childControlWidth() const { return childControlWidth_; }
+  bool childControlHeight() const { return childControlHeight_; }
+  bool childForceExpandWidth() const { return childForceExpandWidth_; }
+  void SetPadding(glm::vec4 v) { SetLayoutField(padding_, v); }
+  void SetSpacing(float v) { SetLayoutField(spacing_, v); }
+  void SetChildAlignment(TextAnchor v) { SetLayoutField(childAlignment_, v); }
+  void SetChildControlWidth(bool v) { SetLayoutField(childControlWidth_, v); }
+  void SetChildControlHeight(bool v) { SetLayoutField(childControlHeight_, v); }
+  void SetChildForceExpandWidth(bool v) { SetLayoutField(childForceExpandWidth_, v); }
 
   // Height the children need, padding included.
   float preferredHeight();
@@ -466,7 +544,13 @@ class VerticalLayoutGroup : public Component {
   void Fields(FieldVisitor& v) override;
 
  private:
-  // Refilled by every layout; kept for their storage, as layout runs every frame.
+  glm::vec4 padding_{0.0f};
+  float spacing_ = 0.0f;
+  TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+  bool childControlWidth_ = false;
+  bool childControlHeight_ = false;
+  bool childForceExpandWidth_ = true;
+  // Refilled by every layout; kept for their storage.
   std::vector<RectTransform*> children_;
   std::vector<glm::vec2> sizes_;
 };
@@ -476,10 +560,17 @@ class ContentSizeFitter : public Component {
   TIDY_COMPONENT("ContentSizeFitter")
 
  public:
-  bool fitHorizontal = false;
-  bool fitVertical = true;
+  ContentSizeFitter() { JoinLayout(); }
+  bool fitHorizontal() const { return fitHorizontal_; }
+  bool fitVertical() const { return fitVertical_; }
+  void SetFitHorizontal(bool v) { SetLayoutField(fitHorizontal_, v); }
+  void SetFitVertical(bool v) { SetLayoutField(fitVertical_, v); }
   void Apply();
   void Fields(FieldVisitor& v) override;
+
+ private:
+  bool fitHorizontal_ = false;
+  bool fitVertical_ = true;
 };
 
 // Keeps its rectangle inside the screen's safe area (camera.h): anchored to its parent's whole
@@ -491,6 +582,7 @@ class SafeAreaFitter : public Component {
   TIDY_COMPONENT("SafeAreaFitter")
 
  public:
+  SafeAreaFitter() { JoinLayout(); }
   void Apply();
   // The inset on each side, in screen points: the larger of left and right, of top and bottom.
   static glm::vec2 Margins();

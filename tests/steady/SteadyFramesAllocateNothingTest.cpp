@@ -1,7 +1,7 @@
 // A steady frame calls no heap: one std::string a frame put into the can's update passed every other
 // test. Two frames are guarded here: the town at work with twelve workers (with the worlds' usual
-// stock of rubbish and with four times as much), and a drawn frame with the HUD over it. Each counts every
-// heap call of the frame thread over many frames after a warm-up; the count must be zero. (The
+// stock of rubbish and with four times as much), and a drawn frame with the HUD over it. Each counts
+// every heap call of the frame thread over many frames after a warm-up; the count must be zero. (The
 // counter replaces the process's allocator, so this program holds only these tests.) Where one comes
 // back, TIDY_TRACE_ALLOCS=1 prints the stacks.
 #include <gtest/gtest.h>
@@ -15,6 +15,8 @@
 
 #include "boot/GameApp.h"
 #include "core/SingletonRegistry.h"
+#include "core/device/SystemManager.h"
+#include "core/language/LanguageConfig.h"
 #include "gameplay/level/LevelComponent.h"
 #include "platform/ads.h"
 #include "platform/camera.h"
@@ -80,7 +82,8 @@ TEST_F(SteadyFrames, TheTownAtWorkWithTwelveWorkers) {
   }
 }
 
-// A drawn frame with the HUD over the town (the gold counter changing as the workers sell).
+// A drawn frame with the HUD over the town (the gold counter changing as the workers sell), in English
+// and then in Chinese, whose texts draw from the font's second face.
 TEST_F(SteadyFrames, ADrawnFrameWithTheHud) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::Ads::SetMode(engine::AdsMode::NotReady);  // no advertisement screen over the HUD
@@ -103,6 +106,9 @@ TEST_F(SteadyFrames, ADrawnFrameWithTheHud) {
   game.app().loop().SetBackend(window.get());
   game.Frames(1800);  // drawn: the renderer's buffers, the atlas, every label of the HUD shown once
   EXPECT_EQ(Count(game, 1200), 0);
+  SystemManager::Instance().SetLanguage(Language::Chinese);
+  game.Frames(1800);
+  EXPECT_EQ(Count(game, 1200), 0) << "in Chinese";
   game.app().loop().SetBackend(&game.backend);
   engine::Ads::SetMode(engine::AdsMode::Watch);
 }

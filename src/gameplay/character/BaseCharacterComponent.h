@@ -148,15 +148,24 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
     RefreshCapacityInfo();
   }
 
-  // The patch under the carrier: the first hit tagged "Ground" of a ray cast straight down. The
-  // pieces lying on it are passed over unlooked-at: the hero asks several times a frame.
+  // The patch under the carrier: the first hit tagged "Ground" of a ray cast straight down, which
+  // passes over the pieces lying on it unlooked-at. Asked several times a frame (the task machine,
+  // the label, the framing): probed once a frame and place.
   WalkGroundComponent* GetWalkGroundComponent() const {
     engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
     if (!physics) return nullptr;
     engine::Node* self = this->node();
+    GroundProbe& last = groundProbe_;
+    WalkGroundComponent* known = last.patch.Get();
+    if (last.frame == engine::Time::frameCount() && last.transformVersion == self->transformVersion() &&
+        last.physics == physics && (known || !last.found))
+      return known;
     const glm::vec3 up = self->up();
     const auto hit = physics->RaycastTagged(self->position() + kProbeLift * up, -up, TagName(Tags::Ground), kProbeLength);
-    return hit && hit->node ? hit->node->GetComponent<WalkGroundComponent>() : nullptr;
+    WalkGroundComponent* patch = hit && hit->node ? hit->node->GetComponent<WalkGroundComponent>() : nullptr;
+    last = {engine::Time::frameCount(), self->transformVersion(), physics, engine::Weak<WalkGroundComponent>(patch),
+            patch != nullptr};
+    return patch;
   }
 
   virtual LevelComponent* GetLevelComponent() override {
@@ -238,6 +247,16 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
   std::string capacityText;
 
  private:
+  // The ground probe's last answer, with the frame and the place it was asked for.
+  struct GroundProbe {
+    std::uint64_t frame = ~std::uint64_t{0};
+    std::uint64_t transformVersion = 0;
+    const engine::PhysicsWorld* physics = nullptr;
+    engine::Weak<WalkGroundComponent> patch;
+    bool found = false;
+  };
+  mutable GroundProbe groundProbe_;
+
   void CreateLabel() {
     const GameGeneral* general = ConfigManager::GetConfig<GameGeneral>();
     const engine::Node* templ = general ? general->bagCapacity.Get() : nullptr;

@@ -11,8 +11,8 @@ constexpr int kOverTheGame = 10000;
 
 RectTransform* Stretch(Node* n) {
   auto* rect = n->AddComponent<RectTransform>();
-  rect->anchorMin = {0, 0};
-  rect->anchorMax = {1, 1};
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
   rect->SetOffsetMin({0, 0});
   rect->SetOffsetMax({0, 0});
   return rect;
@@ -21,11 +21,11 @@ RectTransform* Stretch(Node* n) {
 Text* Label(Scene& scene, Node* parent, const char* name, const std::string& text, int size, float y) {
   Node* n = scene.CreateNode(name, parent);
   auto* rect = n->AddComponent<RectTransform>();
-  rect->sizeDelta = {700, float(size) * 1.6f};
+  rect->SetSizeDelta({700, float(size) * 1.6f});
   rect->SetAnchoredPosition({0, y});
   auto* label = n->AddComponent<Text>();
-  label->fontSize = size;
-  label->alignment = TextAnchor::MiddleCenter;
+  label->SetFontSize(size);
+  label->SetAlignment(TextAnchor::MiddleCenter);
   label->raycastTarget = false;
   label->SetText(text);
   return label;

@@ -51,6 +51,7 @@ int Node::GetSiblingIndex() const {
 
 void Node::SetSiblingIndex(int index) {
   if (!parent_ && !scene_) return;
+  if (inLayout_) NoteLayoutChange();
   auto& list = parent_ ? parent_->children_ : scene_->roots_;
   auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
   if (it == list.end()) return;
@@ -98,6 +99,9 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
   glm::vec3 wp = position();
   glm::quat wr = rotation();
   glm::vec3 ws = lossyScale();
+  // Noted where it leaves and again where it arrives, when it holds something laid out.
+  const bool laidOut = layoutChanges_ != 0;
+  if (laidOut) NoteLayoutChange();
   std::unique_ptr<Node> self = DetachFromParent();
   parent_ = parent;
   (parent ? parent->children_ : scene_->roots_).push_back(std::move(self));
@@ -115,6 +119,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     }
   }
   MarkTransformDirty();
+  if (laidOut) NoteLayoutChange();
   RefreshActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
 }
 
@@ -164,8 +169,10 @@ void Node::MarkTransformDirty() {
 }
 
 void Node::SetLocalPosition(const glm::vec3& p) {
+  const glm::vec3 before = localPosition_;
   localPosition_ = p;
   MarkTransformDirty();
+  Placed(before);
 }
 void Node::SetLocalRotation(const glm::quat& r) {
   localRotation_ = glm::normalize(r);
@@ -203,8 +210,10 @@ glm::quat Node::rotation() const {
 glm::vec3 Node::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 void Node::SetPosition(const glm::vec3& p) {
+  const glm::vec3 before = localPosition_;
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
   MarkTransformDirty();
+  Placed(before);
 }
 
 void Node::SetRotation(const glm::quat& r) {
@@ -236,6 +245,19 @@ void Node::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
   SetRotation(LookRotation(dir, worldUp));
 }
 
+// --- layout ------------------------------------------------------------------------------------
+
+namespace {
+std::uint64_t allLayoutChanges = 1;
+}
+
+std::uint64_t Node::layoutVersion() { return allLayoutChanges; }
+
+void Node::NoteLayoutChange() {
+  ++allLayoutChanges;
+  for (Node* n = this; n; n = n->parent_) ++n->layoutChanges_;
+}
+
 // --- activation --------------------------------------------------------------------------------
 
 void Node::SetActive(bool active) {
@@ -248,6 +270,7 @@ void Node::RefreshActiveInHierarchy(bool parentActive) {
   bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  if (inLayout_) NoteLayoutChange();
   if (scene_) {
     // Tree order: this node's components, then its children's, as the player would read the tree.
     for (std::size_t i = 0; i < components_.size(); ++i) {
@@ -268,6 +291,9 @@ Component* Node::AddComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->node_ = this;
   components_.push_back(std::move(component));
+  inLayout_ = inLayout_ || raw->joinsLayout_;
+  arrangesChildren_ = arrangesChildren_ || raw->arrangesChildren_;
+  if (inLayout_) NoteLayoutChange();
   if (scene_ && activeInHierarchy_) scene_->Activate(raw);
   return raw;
 }

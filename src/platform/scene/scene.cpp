@@ -30,6 +30,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && node_ && node_->
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (node_ && node_->inLayout_) node_->NoteLayoutChange();
   Scene* s = scene();
   if (!s || !node_->activeInHierarchy_) return;
   if (enabled)
@@ -143,6 +144,8 @@ Node* Scene::Instantiate(const Node& source, Node* parent, bool worldPositionSta
     raw->localRotation_ = glm::normalize(glm::inverse(parent->rotation()) * wr);
   }
   raw->MarkTransformDirty();
+  // A layout above now holds whatever of one the clone brings.
+  if (raw->layoutChanges_) raw->NoteLayoutChange();
   setActiveFlags(raw, parent ? parent->activeInHierarchy_ : true);
   ++structureVersion_;
   AwakeSubtree(raw);
@@ -244,12 +247,14 @@ void Scene::Destroy(Node* node) {
     return;
   }
   node->destroyPending_ = true;
+  if (node->layoutChanges_) node->NoteLayoutChange();
   pendingNodes_.emplace_back(node);
 }
 
 void Scene::Destroy(Component* component) {
   if (!component || component->destroyPending_) return;
   component->destroyPending_ = true;
+  if (Node* n = component->node_; n && n->inLayout_) n->NoteLayoutChange();
   pendingComponents_.emplace_back(component);
 }
 
@@ -279,6 +284,7 @@ void Scene::FlushDestroyed() {
       if (c->awoken_) c->OnDestroy();
       auto it = std::find_if(n->components_.begin(), n->components_.end(), [c](auto& p) { return p.get() == c; });
       if (it != n->components_.end()) n->components_.erase(it);
+      if (n->inLayout_) n->NoteLayoutChange();
     }
     auto nodes = std::move(pendingNodes_);
     pendingNodes_.clear();
@@ -286,6 +292,7 @@ void Scene::FlushDestroyed() {
       Node* n = w.Get();
       if (!n) continue;  // an ancestor went first
       DestroyNow(n);
+      if (n->layoutChanges_) n->NoteLayoutChange();
       std::unique_ptr<Node> owned = n->DetachFromParent();
       ++structureVersion_;
       owned.reset();

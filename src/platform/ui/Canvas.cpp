@@ -90,9 +90,9 @@ void Canvas::PlaceRoot() {
   const float w = static_cast<float>(cam ? cam->pixelWidth() : Screen::width());
   const float h = static_cast<float>(cam ? cam->pixelHeight() : Screen::height());
   const float s = std::max(1e-4f, scaleFactor());
-  rect->anchorMin = rect->anchorMax = glm::vec2(0.0f);
-  rect->pivot = glm::vec2(0.5f);
-  rect->sizeDelta = {w / s, h / s};
+  rect->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+  rect->SetPivot(glm::vec2(0.5f));
+  rect->SetSizeDelta({w / s, h / s});
 
   glm::vec3 position;
   glm::quat rotation(1, 0, 0, 0);
@@ -118,8 +118,26 @@ void Canvas::PlaceRoot() {
   if (n->localScale() != local) n->SetLocalScale(local);
 }
 
+Canvas::Laid Canvas::Now() const {
+  const ScreenRect safe = Screen::safeArea();
+  return Laid{node()->layoutChanges(), renderMode, scaleFactor(), Screen::width(), Screen::height(),
+              {safe.x, safe.y, safe.width, safe.height}};
+}
+
+// Most frames change nothing a layout reads, and those that do change one canvas or two.
 void Canvas::UpdateLayout() {
   PlaceRoot();
+  Laid now = Now();
+  if (laidOut_ && now == laid_) return;
+  if (laidOut_ && now.changes == laid_.changes) {
+    // Only the screen or the mode: the rectangles' kept sizes and places are stale too.
+    node()->NoteLayoutChange();
+    now.changes = node()->layoutChanges();
+  }
+  // What the layout itself changes is noted after this, so a layout that has not settled in one
+  // pass (a fitter reading sizes its children change) runs again at the next call.
+  laid_ = now;
+  laidOut_ = true;
   LayoutSubtree(node());
 }
 
@@ -157,9 +175,8 @@ void SafeAreaFitter::Apply() {
   if (!rect || !canvas) return;
   const float s = std::max(1e-4f, canvas->scaleFactor());
   const glm::vec2 size = -2.0f * Margins() / s;
-  if (rect->anchorMin != glm::vec2(0.0f)) rect->anchorMin = glm::vec2(0.0f);
-  if (rect->anchorMax != glm::vec2(1.0f)) rect->anchorMax = glm::vec2(1.0f);
-  if (rect->sizeDelta != size) rect->sizeDelta = size;
+  rect->SetAnchors(glm::vec2(0.0f), glm::vec2(1.0f));
+  rect->SetSizeDelta(size);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {

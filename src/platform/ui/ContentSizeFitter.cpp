@@ -6,8 +6,8 @@ void ContentSizeFitter::Apply() {
   RectTransform* rect = node()->GetOrAddComponent<RectTransform>();
   auto* group = node()->GetComponent<VerticalLayoutGroup>();
   auto* text = node()->GetComponent<Text>();
-  if (fitHorizontal && text) rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, text->preferredWidth());
-  if (fitVertical) {
+  if (fitHorizontal_ && text) rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, text->preferredWidth());
+  if (fitVertical_) {
     if (group && group->enabled()) {
       rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, group->preferredHeight());
     } else if (text) {
@@ -17,8 +17,9 @@ void ContentSizeFitter::Apply() {
 }
 
 void ContentSizeFitter::Fields(FieldVisitor& v) {
-  v.Field("fitHorizontal", fitHorizontal);
-  v.Field("fitVertical", fitVertical);
+  v.Field("fitHorizontal", fitHorizontal_);
+  v.Field("fitVertical", fitVertical_);
+  if (node()) node()->NoteLayoutChange();
 }
 
 }  // namespace engine

@@ -53,6 +53,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint) {
 
 void EventSystem::RaycastAll(glm::vec2 screenPoint, std::vector<RaycastResult>& hits) {
   Canvas::ForceUpdateCanvases();
+  // Laid out just now: the walk reads the rectangles as they stand.
+  const RectTransform::LaidOutReads laidOut;
   hits.clear();
   // Only the walk below reads it, and the walk calls nothing that could test the pointer again.
   static std::vector<Canvas*> roots;

@@ -13,23 +13,36 @@ bool DrivenByCanvas(const Node* node) {
 
 }  // namespace
 
+int RectTransform::laidOutReads_ = 0;
+
+// Both are read at every level of every chain the layout and the hit test look at, so they are
+// kept until a change is noted anywhere.
 RectTransform* RectTransform::parentRect() const {
-  Node* p = node() ? node()->parent() : nullptr;
-  return p ? p->GetComponent<RectTransform>() : nullptr;
+  const std::uint64_t now = Node::layoutVersion();
+  if (parentAt_ != now || !node()) {
+    Node* p = node() ? node()->parent() : nullptr;
+    parent_ = p ? p->GetComponent<RectTransform>() : nullptr;
+    parentAt_ = node() ? now : 0;
+  }
+  return parent_;
 }
 
 Rect RectTransform::rect() const {
+  const std::uint64_t now = Node::layoutVersion();
+  if (rectAt_ == now && node()) return rect_;
   glm::vec2 parentSize(0.0f);
   if (const RectTransform* p = parentRect()) parentSize = p->rect().size();
-  const glm::vec2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
-  return Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+  const glm::vec2 size = parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
+  rect_ = Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  rectAt_ = now;
+  return rect_;
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
   const RectTransform* p = parentRect();
   if (!p) return glm::vec2(0.0f);
   const Rect pr = p->rect();
-  return pr.min() + pr.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+  return pr.min() + pr.size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
 }
 
 void RectTransform::Sync() {
@@ -47,16 +60,27 @@ void RectTransform::Sync() {
   const glm::vec2 want = ref + anchored_;
   if (want.x != local.x || want.y != local.y) node()->SetLocalPosition({want.x, want.y, local.z});
   written_ = want;
+  syncedAt_ = Node::layoutVersion();
+}
+
+// In line already when nothing was noted since the last Sync and the node stayed where it put it.
+void RectTransform::SyncIfStale() {
+  if (synced_ && syncedAt_ == Node::layoutVersion() && node()) {
+    const glm::vec3 local = node()->localPosition();
+    if (local.x == written_.x && local.y == written_.y) return;
+  }
+  Sync();
 }
 
 // The topmost rectangle first, each after its parent; the chain lives on the call stack.
 void RectTransform::SyncChain() {
+  if (laidOutReads_) return;
   if (RectTransform* parent = parentRect()) {
     parent->SyncChain();
   } else if (Canvas* c = node()->GetComponent<Canvas>()) {
     c->PlaceRoot();
   }
-  Sync();
+  SyncIfStale();
 }
 
 glm::vec2 RectTransform::anchoredPosition() {
@@ -74,25 +98,27 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   glm::vec2 parentSize(0.0f);
   if (const RectTransform* p = parentRect()) parentSize = p->rect().size();
   const int i = axis == Axis::Horizontal ? 0 : 1;
-  sizeDelta[i] = size - parentSize[i] * (anchorMax[i] - anchorMin[i]);
+  glm::vec2 delta = sizeDelta_;
+  delta[i] = size - parentSize[i] * (anchorMax_[i] - anchorMin_[i]);
+  SetSizeDelta(delta);
 }
 
-glm::vec2 RectTransform::offsetMin() const { return anchored_ - sizeDelta * pivot; }
-glm::vec2 RectTransform::offsetMax() const { return anchored_ + sizeDelta * (glm::vec2(1.0f) - pivot); }
+glm::vec2 RectTransform::offsetMin() const { return anchored_ - sizeDelta_ * pivot_; }
+glm::vec2 RectTransform::offsetMax() const { return anchored_ + sizeDelta_ * (glm::vec2(1.0f) - pivot_); }
 
 void RectTransform::SetOffsetMin(glm::vec2 v) {
   Sync();
   const glm::vec2 offset = v - offsetMin();
-  sizeDelta -= offset;
-  anchored_ += offset * (glm::vec2(1.0f) - pivot);
+  SetSizeDelta(sizeDelta_ - offset);
+  anchored_ += offset * (glm::vec2(1.0f) - pivot_);
   Sync();
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 v) {
   Sync();
   const glm::vec2 offset = v - offsetMax();
-  sizeDelta += offset;
-  anchored_ += offset * pivot;
+  SetSizeDelta(sizeDelta_ + offset);
+  anchored_ += offset * pivot_;
   Sync();
 }
 
@@ -106,11 +132,14 @@ void RectTransform::GetWorldCorners(glm::vec3 corners[4]) {
 }
 
 void RectTransform::Fields(FieldVisitor& v) {
-  v.Field("anchorMin", anchorMin);
-  v.Field("anchorMax", anchorMax);
-  v.Field("pivot", pivot);
-  v.Field("sizeDelta", sizeDelta);
+  v.Field("anchorMin", anchorMin_);
+  v.Field("anchorMax", anchorMax_);
+  v.Field("pivot", pivot_);
+  v.Field("sizeDelta", sizeDelta_);
   v.Field("anchoredPosition", anchored_);
+  // Written straight into the fields, so nothing worked out from them before holds.
+  parentAt_ = rectAt_ = syncedAt_ = 0;
+  if (node()) node()->NoteLayoutChange();
 }
 
 // ---------------------------------------------------------------------------------------------

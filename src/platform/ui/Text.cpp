@@ -55,10 +55,10 @@ ui::TextSettings Settings(const Text& t, const Rect& rect, int size) {
   ui::TextSettings s;
   s.size = static_cast<float>(size);
   s.rect = rect;
-  s.alignment = t.alignment;
-  s.wrap = t.wrap;
-  s.richText = t.richText;
-  s.lineSpacing = t.lineSpacing;
+  s.alignment = t.alignment();
+  s.wrap = t.wrap();
+  s.richText = t.richText();
+  s.lineSpacing = t.lineSpacing();
   return s;
 }
 
@@ -66,6 +66,7 @@ ui::TextSettings Settings(const Text& t, const Rect& rect, int size) {
 
 // The cache is made with the label (when a form or pool is built), not when it is first drawn in play.
 Text::Text() : cache_(std::make_unique<ui::TextCache>()) {
+  JoinLayout();
   raycastTarget = false;
   cache_->drawn.Reserve();
 }
@@ -73,22 +74,29 @@ Text::~Text() = default;
 
 ui::TextCache& Text::cache() const { return *cache_; }
 
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  // A fitter or a layout group may size something by it.
+  if (node()) node()->NoteLayoutChange();
+}
+
 int Text::resolvedFontSize() {
-  if (!bestFit) return std::max(1, fontSize);
+  if (!bestFit_) return std::max(1, fontSize_);
   ui::TextCache& c = cache();
-  const ui::TextSettings s = Settings(*this, rectTransform()->rect(), fontSize);
-  if (!c.fitValid || c.fitText != text_ || !(c.fitSettings == s) || c.fitMin != minSize || c.fitMax != maxSize) {
+  const ui::TextSettings s = Settings(*this, rectTransform()->rect(), fontSize_);
+  if (!c.fitValid || c.fitText != text_ || !(c.fitSettings == s) || c.fitMin != minSize_ || c.fitMax != maxSize_) {
     c.fitText.assign(text_);
     c.fitSettings = s;
-    c.fitMin = minSize, c.fitMax = maxSize;
-    c.fitSize = ui::BestFitSize(text_, s, minSize, maxSize);
+    c.fitMin = minSize_, c.fitMax = maxSize_;
+    c.fitSize = ui::BestFitSize(text_, s, minSize_, maxSize_);
     c.fitValid = true;
   }
   return c.fitSize;
 }
 
 float Text::preferredWidth() const {
-  ui::TextSettings s = Settings(*this, Rect{}, std::max(1, fontSize));
+  ui::TextSettings s = Settings(*this, Rect{}, std::max(1, fontSize_));
   s.wrap = false;
   return cache().unwrapped.For(text_, s).width;
 }
@@ -131,14 +139,15 @@ void Text::Populate(std::vector<UiVertex>& out, float pixelsPerUnit) {
 void Text::Fields(FieldVisitor& v) {
   Graphic::Fields(v);
   v.Field("text", text_);
-  v.Field("fontSize", fontSize);
-  v.Field("alignment", alignment);
-  v.Field("wrap", wrap);
-  v.Field("richText", richText);
-  v.Field("bestFit", bestFit);
-  v.Field("minSize", minSize);
-  v.Field("maxSize", maxSize);
-  v.Field("lineSpacing", lineSpacing);
+  v.Field("fontSize", fontSize_);
+  v.Field("alignment", alignment_);
+  v.Field("wrap", wrap_);
+  v.Field("richText", richText_);
+  v.Field("bestFit", bestFit_);
+  v.Field("minSize", minSize_);
+  v.Field("maxSize", maxSize_);
+  v.Field("lineSpacing", lineSpacing_);
+  if (node()) node()->NoteLayoutChange();
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ void UIFPS::Fields(engine::FieldVisitor& v) {
 void UIFPS::Awake() {
   BaseUI::Awake();
   if (lb_fps) {
-    lb_fps->fontSize = FONTSIZE;
+    lb_fps->SetFontSize(FONTSIZE);
     lb_fps->SetText(fpsText);
   }
   if (btnTemplate) btnTemplate->SetActive(false);
@@ -79,12 +79,13 @@ void UIFPS::AddButton(std::function<void()> callback, const std::string& name, i
   slot->SetActive(true);
   const SlotRect r = ButtonSlot(index, ScreenHeight());
   if (auto* rect = slot->GetComponent<engine::RectTransform>()) {
-    rect->anchorMin = rect->anchorMax = rect->pivot = glm::vec2(0, 1);
-    rect->sizeDelta = glm::vec2(r.width, r.height);
+    rect->SetAnchors(glm::vec2(0, 1), glm::vec2(0, 1));
+    rect->SetPivot(glm::vec2(0, 1));
+    rect->SetSizeDelta(glm::vec2(r.width, r.height));
     rect->SetAnchoredPosition(glm::vec2(r.x, -r.y));
   }
   if (auto* caption = slot->GetComponentInChildren<engine::Text>(true)) {
-    caption->fontSize = FONTSIZE;
+    caption->SetFontSize(FONTSIZE);
     caption->SetText(name);
   }
 }

@@ -80,8 +80,8 @@ engine::Node* UI::CreateBg(engine::Node* parent) {
   if (copyBg) return scene()->Instantiate(*copyBg, parent);
   engine::Node* bg = scene()->CreateNode("bg", parent);
   auto* rect = bg->AddComponent<engine::RectTransform>();
-  rect->anchorMin = {0, 0};
-  rect->anchorMax = {1, 1};
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
   rect->SetOffsetMin({0, 0});
   rect->SetOffsetMax({0, 0});
   bg->SetLocalPosition(glm::vec3(0.0f));

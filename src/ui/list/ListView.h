@@ -37,8 +37,8 @@ class ListView : public LayoutView<T, K> {
       auto* rowRect = rowTemplate->node()->template GetOrAddComponent<engine::RectTransform>();
       item_Width = rowRect->width();
       item_Height = rowRect->height();
-      offset_x = rowRect->pivot.x * item_Width;
-      offset_y = item_Height * (1.0f - rowRect->pivot.y);
+      offset_x = rowRect->pivot().x * item_Width;
+      offset_y = item_Height * (1.0f - rowRect->pivot().y);
     }
     const ViewInfo<T, K>& v = this->viewInfo;
     engine::RectTransform* content = scroll->content;
@@ -49,15 +49,15 @@ class ListView : public LayoutView<T, K> {
       content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, cross);
       // From the content's pivot to its own left edge: its rows line up with it even when the
       // area is wider than the rows.
-      contentOffset_x = content->pivot.x * cross;
+      contentOffset_x = content->pivot().x * cross;
     } else {
       const float cross = v.top + lanes * (item_Height + v.gap_y) - v.gap_y + v.bottom;
       height = std::max(height, cross);
       content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, cross);
-      contentOffset_y = cross * (1.0f - content->pivot.y);
+      contentOffset_y = cross * (1.0f - content->pivot().y);
     }
-    scrollOffset_x = area->pivot.x * width;
-    scrollOffset_y = height * (1.0f - area->pivot.y);
+    scrollOffset_x = area->pivot().x * width;
+    scrollOffset_y = height * (1.0f - area->pivot().y);
     scroll->horizontal = v.dir == ListViewDir::Horizontal;
     scroll->vertical = v.dir == ListViewDir::Vertical;
     area->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
@@ -81,21 +81,21 @@ class ListView : public LayoutView<T, K> {
     if (n == 0) {
       content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
       content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, height);
-      contentOffset_x = width * content->pivot.x;
-      contentOffset_y = height * (1.0f - content->pivot.y);
+      contentOffset_x = width * content->pivot().x;
+      contentOffset_y = height * (1.0f - content->pivot().y);
     } else if (v.dir == ListViewDir::Vertical) {
       // A last line that is only partly filled still takes a whole line.
       const int lines = (n + v.col_row - 1) / v.col_row;
       const float need = v.top + v.bottom + static_cast<float>(lines) * item_Height + static_cast<float>(lines - 1) * v.gap_y;
       contentHeight = std::max(height, need);
       content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, contentHeight);
-      contentOffset_y = contentHeight * (1.0f - content->pivot.y);
+      contentOffset_y = contentHeight * (1.0f - content->pivot().y);
     } else {
       const int columns = (n + v.col_row - 1) / v.col_row;
       const float need = v.left + v.right + static_cast<float>(columns) * item_Width + static_cast<float>(columns - 1) * v.gap_x;
       const float contentWidth = std::max(width, need);
       content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, contentWidth);
-      contentOffset_x = contentWidth * content->pivot.x;
+      contentOffset_x = contentWidth * content->pivot().x;
     }
     contentHeight = content->rect().height;
     for (ItemType& item : this->items) {

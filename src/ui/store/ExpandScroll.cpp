@@ -15,9 +15,8 @@ namespace {
 // Top-anchored at `y` below the content's top edge; answers the cell's height.
 float PlaceAt(engine::Node* cell, float y) {
   auto* rect = cell->GetOrAddComponent<engine::RectTransform>();
-  rect->anchorMin.y = 1;
-  rect->anchorMax.y = 1;
-  rect->pivot.y = 1;
+  rect->SetAnchors({rect->anchorMin().x, 1.0f}, {rect->anchorMax().x, 1.0f});
+  rect->SetPivot({rect->pivot().x, 1.0f});
   const glm::vec2 p = rect->anchoredPosition();
   rect->SetAnchoredPosition({p.x, -y});
   return rect->height();

@@ -74,15 +74,15 @@ TEST_F(ShippedConfigTest, SetImageShowsTheTablesPictureAtItsOwnSizeWhenAsked) {
   ConfigManager::Instance().LoadConfig();
   auto root = engine::Node::CreateDetached("panel");
   auto* image = root->AddComponent<engine::Image>();
-  image->rectTransform()->sizeDelta = {40, 30};
+  image->rectTransform()->SetSizeDelta({40, 30});
 
   EXPECT_TRUE(ExtendMethod::SetImage(image, "Diamond", false));
   EXPECT_EQ(image->sprite, "Sprites/Diamond");
-  EXPECT_EQ(image->rectTransform()->sizeDelta, glm::vec2(40, 30));
+  EXPECT_EQ(image->rectTransform()->sizeDelta(), glm::vec2(40, 30));
 
   EXPECT_TRUE(ExtendMethod::SetImage(image, "Gold", true));
   EXPECT_EQ(image->sprite, "Sprites/Gold");
-  EXPECT_EQ(image->rectTransform()->sizeDelta, glm::vec2(128, 128));
+  EXPECT_EQ(image->rectTransform()->sizeDelta(), glm::vec2(128, 128));
 
   LogCapture logs;
   EXPECT_FALSE(ExtendMethod::SetImage(image, "NoSuchPicture", true));

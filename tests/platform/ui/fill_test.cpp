@@ -99,7 +99,7 @@ TEST_F(UiTest, SlicedImagesKeepTheirBorders) {
   EXPECT_NEAR(Measure(v).area, 300 * 100, 0.5f);
 
   // Smaller than both borders: they shrink together and still cover the rectangle exactly.
-  r->sizeDelta = {30, 30};
+  r->SetSizeDelta({30, 30});
   v.clear();
   image->Populate(v, 1);
   EXPECT_NEAR(Measure(v).area, 900, 0.5f);

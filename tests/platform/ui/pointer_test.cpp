@@ -133,7 +133,7 @@ TEST_F(PointerTest, TheTopmostCanvasTakesThePress) {
   Canvas* top = NewCanvas("Top");
   top->sortingOrder = 5;
   RectTransform* shade = NewRect(top->node(), "Shade", {0, 0}, {0, 0});
-  shade->anchorMax = {1, 1};
+  shade->SetAnchorMax({1, 1});
   auto* shadeImage = shade->node()->AddComponent<Image>();
   Frames();
   const auto hits = EventSystem::RaycastAll({150, 150});

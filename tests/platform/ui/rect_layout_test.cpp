@@ -62,12 +62,12 @@ TEST_F(UiTest, AnchorsAndPivotsPlaceRectanglesOnScreensOfEverySize) {
 TEST_F(UiTest, StretchedRectanglesFollowTheirParentsSize) {
   Canvas* canvas = NewCanvas();
   RectTransform* panel = NewRect(canvas->node(), "Panel", {0, 0});
-  panel->anchorMin = {0, 0};
-  panel->anchorMax = {1, 1};
+  panel->SetAnchorMin({0, 0});
+  panel->SetAnchorMax({1, 1});
   panel->SetOffsetMin({20, 30});
   panel->SetOffsetMax({-20, -30});
   RectTransform* bar = NewRect(panel->node(), "Bar", {0, 40}, {0, 1}, {0.5f, 1});
-  bar->anchorMax = {1, 1};
+  bar->SetAnchorMax({1, 1});
   Canvas::ForceUpdateCanvases();
   ExpectBox(ScreenBox(panel), {20, 30, 730, 1304});
   ExpectBox(ScreenBox(bar), {20, 1264, 730, 1304});

@@ -113,14 +113,14 @@ struct Look {
 
 void Show(Text* t, const Look& look) {
   t->SetText(look.text);
-  t->rectTransform()->sizeDelta = look.size;
-  t->alignment = look.alignment;
-  t->fontSize = look.fontSize;
-  t->bestFit = look.bestFit;
-  t->minSize = 8;
-  t->maxSize = 60;
-  t->lineSpacing = look.lineSpacing;
-  t->wrap = look.wrap;
+  t->rectTransform()->SetSizeDelta(look.size);
+  t->SetAlignment(look.alignment);
+  t->SetFontSize(look.fontSize);
+  t->SetBestFit(look.bestFit);
+  t->SetMinSize(8);
+  t->SetMaxSize(60);
+  t->SetLineSpacing(look.lineSpacing);
+  t->SetWrap(look.wrap);
 }
 
 }  // namespace

@@ -43,9 +43,9 @@ class UiTest : public ::testing::Test {
                                  glm::vec2 pivot = {0.5f, 0.5f}, glm::vec2 position = {0, 0}) {
     engine::Node* n = scene.CreateNode(name, parent);
     auto* r = n->AddComponent<engine::RectTransform>();
-    r->anchorMin = r->anchorMax = anchor;
-    r->pivot = pivot;
-    r->sizeDelta = size;
+    r->SetAnchors(anchor, anchor);
+    r->SetPivot(pivot);
+    r->SetSizeDelta(size);
     r->SetAnchoredPosition(position);
     return r;
   }

@@ -8,8 +8,8 @@ TEST_F(UiTest, VerticalLayoutStacksChildrenWithPaddingSpacingAndAlignment) {
   // 400 x 600, its top left corner at screen (175, 967).
   RectTransform* list = NewRect(canvas->node(), "List", {400, 600});
   auto* group = list->node()->AddComponent<VerticalLayoutGroup>();
-  group->padding = {10, 20, 30, 40};
-  group->spacing = 5;
+  group->SetPadding({10, 20, 30, 40});
+  group->SetSpacing(5);
   std::vector<RectTransform*> rows;
   for (int i = 0; i < 3; ++i) rows.push_back(NewRect(list->node(), "Row", {200, 50.0f + 10 * i}));
   NewRect(list->node(), "Hidden", {200, 80})->node()->SetActive(false);
@@ -25,7 +25,7 @@ TEST_F(UiTest, VerticalLayoutStacksChildrenWithPaddingSpacingAndAlignment) {
                         {TextAnchor::LowerRight, 175 + 10 + 170, 967 - 30 - 340}};
   for (const Case& c : cases) {
     SCOPED_TRACE(EnumName(c.alignment));
-    group->childAlignment = c.alignment;
+    group->SetChildAlignment(c.alignment);
     Canvas::ForceUpdateCanvases();
     float top = c.firstTop;
     for (RectTransform* r : rows) {
@@ -39,7 +39,7 @@ TEST_F(UiTest, VerticalLayoutStacksChildrenWithPaddingSpacingAndAlignment) {
   EXPECT_FLOAT_EQ(group->preferredHeight(), 30 + 40 + 190);
 
   // Controlling widths: every row takes the padded width.
-  group->childControlWidth = true;
+  group->SetChildControlWidth(true);
   Canvas::ForceUpdateCanvases();
   for (RectTransform* r : rows) EXPECT_FLOAT_EQ(r->width(), 370);
 }

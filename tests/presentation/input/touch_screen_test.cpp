@@ -92,7 +92,7 @@ TEST_F(TouchScreenTest, WithoutAnAnswererTheUIsEventSystemTellsWhatIsOverTheUI) 
   canvas->AddComponent<engine::Canvas>();  // an overlay: canvas units are screen pixels
   canvas->AddComponent<engine::GraphicRaycaster>();
   engine::Node* panel = scene.CreateNode("Panel", canvas);
-  panel->AddComponent<engine::RectTransform>()->sizeDelta = {200, 200};  // centred on (375, 667)
+  panel->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 200});  // centred on (375, 667)
   panel->AddComponent<engine::Image>();
   Press({375, 667});
   Frames();

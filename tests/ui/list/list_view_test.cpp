@@ -48,9 +48,9 @@ class ListViewTest : public ::testing::Test {
   engine::RectTransform* Rect(engine::Node* parent, const char* name, glm::vec2 size, glm::vec2 anchor, glm::vec2 pivot) {
     engine::Node* n = scene.CreateNode(name, parent);
     auto* r = n->AddComponent<engine::RectTransform>();
-    r->anchorMin = r->anchorMax = anchor;
-    r->pivot = pivot;
-    r->sizeDelta = size;
+    r->SetAnchors(anchor, anchor);
+    r->SetPivot(pivot);
+    r->SetSizeDelta(size);
     return r;
   }
   // A 600 x 100 row template (inactive, as templates in panels are) under `parent`.

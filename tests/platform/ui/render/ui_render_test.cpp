@@ -93,20 +93,22 @@ TEST_F(UiRender, AnImageAndALabelLandWhereTheirRectanglesAre) {
   // 200 x 100 units at (100, 200) from the lower left: screen 50..150 x 100..150.
   Node* box = scene_->CreateNode("Box", canvas->node());
   auto* r = box->AddComponent<RectTransform>();
-  r->anchorMin = r->anchorMax = r->pivot = {0, 0};
-  r->sizeDelta = {200, 100};
+  r->SetAnchors({0, 0}, {0, 0});
+  r->SetPivot({0, 0});
+  r->SetSizeDelta({200, 100});
   r->SetAnchoredPosition({100, 200});
   box->AddComponent<Image>()->SetColor({1, 0, 0, 1});
   // A white label in the upper half: screen 0..375 x 400..500.
   Node* label = scene_->CreateNode("Label", canvas->node());
   auto* lr = label->AddComponent<RectTransform>();
-  lr->anchorMin = lr->anchorMax = lr->pivot = {0, 0};
-  lr->sizeDelta = {750, 200};
+  lr->SetAnchors({0, 0}, {0, 0});
+  lr->SetPivot({0, 0});
+  lr->SetSizeDelta({750, 200});
   lr->SetAnchoredPosition({0, 800});
   auto* text = label->AddComponent<Text>();
   text->SetText("Gold 123");
-  text->fontSize = 80;
-  text->alignment = TextAnchor::MiddleCenter;
+  text->SetFontSize(80);
+  text->SetAlignment(TextAnchor::MiddleCenter);
   Draw();
 
   const Rgb red{255, 0, 0}, black{0, 0, 0};
@@ -146,9 +148,9 @@ TEST_F(UiRender, ACameraCanvasDrawsOverItsCamerasPicture) {
   Node* box = scene_->CreateNode("Box", canvas->node());
   box->SetLayer(LayerMask::NameToLayer("UI"));
   auto* r = box->AddComponent<RectTransform>();
-  r->anchorMin = r->anchorMax = {1, 1};
-  r->pivot = {1, 1};
-  r->sizeDelta = {100, 100};
+  r->SetAnchors({1, 1}, {1, 1});
+  r->SetPivot({1, 1});
+  r->SetSizeDelta({100, 100});
   box->AddComponent<Image>()->SetColor({0, 0, 1, 1});
   Draw();
   EXPECT_TRUE(Near(At(kWidth - 25, kHeight - 25), {0, 0, 255}, 10));
