@@ -15,6 +15,8 @@
 
 #include "boot/GameApp.h"
 #include "core/SingletonRegistry.h"
+#include "core/device/SystemManager.h"
+#include "core/language/LanguageConfig.h"
 #include "platform/ads.h"
 #include "platform/camera.h"
 #include "platform/desktop.h"
@@ -74,7 +76,8 @@ TEST_F(SteadyFrames, TheTownAtWorkWithTwelveWorkers) {
   EXPECT_EQ(Count(game, 6000), 0);
 }
 
-// A drawn frame with the HUD over the town (the gold counter changing as the workers sell).
+// A drawn frame with the HUD over the town (the gold counter changing as the workers sell), in English
+// and then in Chinese, whose texts draw from the font's second face.
 TEST_F(SteadyFrames, ADrawnFrameWithTheHud) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::Ads::SetMode(engine::AdsMode::NotReady);  // no advertisement screen over the HUD
@@ -97,6 +100,9 @@ TEST_F(SteadyFrames, ADrawnFrameWithTheHud) {
   game.app().loop().SetBackend(window.get());
   game.Frames(1800);  // drawn: the renderer's buffers, the atlas, every label of the HUD shown once
   EXPECT_EQ(Count(game, 1200), 0);
+  SystemManager::Instance().SetLanguage(Language::Chinese);
+  game.Frames(1800);
+  EXPECT_EQ(Count(game, 1200), 0) << "in Chinese";
   game.app().loop().SetBackend(&game.backend);
   engine::Ads::SetMode(engine::AdsMode::Watch);
 }

@@ -148,17 +148,28 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
     RefreshCapacityInfo();
   }
 
-  // The patch under the carrier: the first hit tagged "Ground" of a ray cast straight down.
+  // The patch under the carrier: the first hit tagged "Ground" of a ray cast straight down. Asked
+  // several times a frame (the task machine, the label, the framing): probed once a frame and place.
   WalkGroundComponent* GetWalkGroundComponent() const {
     engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
     if (!physics) return nullptr;
     engine::Node* self = this->node();
+    GroundProbe& last = groundProbe_;
+    WalkGroundComponent* known = last.patch.Get();
+    if (last.frame == engine::Time::frameCount() && last.transformVersion == self->transformVersion() &&
+        last.physics == physics && (known || !last.found))
+      return known;
     const glm::vec3 up = self->up();
     physics->RaycastAll(self->position() + kProbeLift * up, -up, groundHits_, kProbeLength);
+    WalkGroundComponent* patch = nullptr;
     for (const engine::RaycastHit& hit : groundHits_)
-      if (hit.collider && hit.collider->CompareTag(TagName(Tags::Ground)))
-        return hit.node ? hit.node->GetComponent<WalkGroundComponent>() : nullptr;
-    return nullptr;
+      if (hit.collider && hit.collider->CompareTag(TagName(Tags::Ground))) {
+        patch = hit.node ? hit.node->GetComponent<WalkGroundComponent>() : nullptr;
+        break;
+      }
+    last = {engine::Time::frameCount(), self->transformVersion(), physics, engine::Weak<WalkGroundComponent>(patch),
+            patch != nullptr};
+    return patch;
   }
 
   virtual LevelComponent* GetLevelComponent() override {
@@ -242,6 +253,15 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
  private:
   // The ground probe's hits, kept so that the probe allocates nothing from frame to frame.
   mutable std::vector<engine::RaycastHit> groundHits_;
+  // Its last answer, with the frame and the place it was asked for.
+  struct GroundProbe {
+    std::uint64_t frame = ~std::uint64_t{0};
+    std::uint64_t transformVersion = 0;
+    const engine::PhysicsWorld* physics = nullptr;
+    engine::Weak<WalkGroundComponent> patch;
+    bool found = false;
+  };
+  mutable GroundProbe groundProbe_;
 
   void CreateLabel() {
     const GameGeneral* general = ConfigManager::GetConfig<GameGeneral>();
