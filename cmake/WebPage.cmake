@@ -19,6 +19,12 @@ target_link_options(tidytown PRIVATE
   # SHELL: keeps each pair whole (CMake drops repeated options).
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${TIDY_FONT}@${TIDY_FONT}")
+# The fallback face for the Chinese texts, when the build could make it (FallbackFont.cmake).
+if(TIDY_HAVE_FALLBACK_FONT)
+  add_dependencies(tidytown tidy_fallback_font)
+  target_link_options(tidytown PRIVATE "SHELL:--preload-file ${TIDY_FALLBACK_FONT}@${TIDY_FALLBACK_RUNTIME_PATH}")
+  set_property(TARGET tidytown APPEND PROPERTY LINK_DEPENDS ${TIDY_FALLBACK_FONT})
+endif()
 # The data file changes whenever an asset does.
 file(GLOB_RECURSE TIDY_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET tidytown APPEND PROPERTY LINK_DEPENDS ${TIDY_ASSET_FILES})

@@ -12,7 +12,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3 libcurl4-openssl-dev
   libbullet-dev librecast-dev libstb-dev libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core fonts-droid-fallback fonttools
 )
 if [ "${1:-}" = "--web" ]; then
   PACKAGES+=(emscripten chromium tcl dpkg-dev)

@@ -158,6 +158,19 @@ class Camera : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void Fields(FieldVisitor& v) override;
+
+ private:
+  // The matrices as last made, kept while the node stays put and the lens and the size are as they
+  // were: a frame converts hundreds of points (the framing, labels over the town), each of which made
+  // them again.
+  struct Matrices {
+    std::uint64_t transformVersion = 0;
+    bool orthographic = false;
+    float fieldOfView = 0, orthographicSize = 0, nearClipPlane = 0, farClipPlane = 0, aspect = 0;
+    glm::mat4 view{1.0f}, projection{1.0f};
+  };
+  const Matrices& CurrentMatrices() const;
+  mutable Matrices matrices_;
 };
 
 // A camera position that follows a target, in the manner of a virtual camera package: it drives the

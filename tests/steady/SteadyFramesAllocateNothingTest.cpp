@@ -1,10 +1,10 @@
 // A steady frame calls no heap: one std::string a frame put into the can's update passed every other
-// test. Three kinds of frame are guarded here: the town at work with twelve workers, a drawn frame
-// with the HUD over it, and a player walking the joystick round the first world, picking rubbish up
-// and selling it. Each counts every
-// heap call of the frame thread over many frames after a warm-up; the count must be zero. (The
-// counter replaces the process's allocator, so this program holds only these tests.) Where one comes
-// back, TIDY_TRACE_ALLOCS=1 prints the stacks.
+// test. Three kinds of frame are guarded here: the town at work with twelve workers (with the
+// worlds' usual stock of rubbish and with four times as much), a drawn frame with the HUD over it,
+// and a player walking the joystick round the first world, picking rubbish up and selling it. Each
+// counts every heap call of the frame thread over many frames after a warm-up; the count must be
+// zero. (The counter replaces the process's allocator, so this program holds only these tests.)
+// Where one comes back, TIDY_TRACE_ALLOCS=1 prints the stacks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,9 @@
 
 #include "boot/GameApp.h"
 #include "core/SingletonRegistry.h"
+#include "core/device/SystemManager.h"
+#include "core/language/LanguageConfig.h"
+#include "gameplay/level/LevelComponent.h"
 #include "platform/ads.h"
 #include "platform/camera.h"
 #include "platform/desktop.h"
@@ -69,15 +72,21 @@ class SteadyFrames : public ::testing::Test {
 };
 
 TEST_F(SteadyFrames, TheTownAtWorkWithTwelveWorkers) {
-  HeadlessGame game;
-  game.Start();
-  game.Frames(12);
-  bench::OpenEveryWorldAndHire(12);
-  game.Frames(40000);  // out at work, the rubbish pools grown to the size they keep
-  EXPECT_EQ(Count(game, 6000), 0);
+  // Pieces on each world's ground: more of them must cost no heap call either.
+  for (int pieces : {LevelComponent::RUBBISHCOUNT, 4 * LevelComponent::RUBBISHCOUNT}) {
+    SCOPED_TRACE(pieces);
+    HeadlessGame game;
+    game.Start();
+    game.Frames(12);
+    for (LevelComponent* level : game.scene().FindComponents<LevelComponent>()) level->rubbishCount = pieces;
+    bench::OpenEveryWorldAndHire(12);
+    game.Frames(40000);  // out at work, the rubbish pools grown to the size they keep
+    EXPECT_EQ(Count(game, 6000), 0);
+  }
 }
 
-// A drawn frame with the HUD over the town (the gold counter changing as the workers sell).
+// A drawn frame with the HUD over the town (the gold counter changing as the workers sell), in English
+// and then in Chinese, whose texts draw from the font's second face.
 TEST_F(SteadyFrames, ADrawnFrameWithTheHud) {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::Ads::SetMode(engine::AdsMode::NotReady);  // no advertisement screen over the HUD
@@ -100,6 +109,9 @@ TEST_F(SteadyFrames, ADrawnFrameWithTheHud) {
   game.app().loop().SetBackend(window.get());
   game.Frames(1800);  // drawn: the renderer's buffers, the atlas, every label of the HUD shown once
   EXPECT_EQ(Count(game, 1200), 0);
+  SystemManager::Instance().SetLanguage(Language::Chinese);
+  game.Frames(1800);
+  EXPECT_EQ(Count(game, 1200), 0) << "in Chinese";
   game.app().loop().SetBackend(&game.backend);
   engine::Ads::SetMode(engine::AdsMode::Watch);
 }

@@ -1,12 +1,15 @@
 // The page as a phone lives with it: a notch and a home bar cover nothing a player presses, upright or
-// turned; hidden, the game pauses, and shown ten minutes later it offers the offline earnings; a save
-// exported through the settings imports into a fresh profile, and a corrupt file is refused.
+// turned; hidden, the game pauses, and shown ten minutes later it offers the offline earnings; the
+// language switch turns the texts Chinese and stays; a save exported through the settings imports into a
+// fresh profile, and a corrupt file is refused.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { PHONE, PHONE_LANDSCAPE, dumpUi, launch, phonePage, serveSite, waitFor } from './browser.mjs';
+
+const SHOTS = process.env.TIDY_WEB_SHOTS || join(process.cwd(), '..', 'build-web', 'shots');
 
 let site;
 before(async () => { site = await serveSite(); });
@@ -104,6 +107,26 @@ describe('a phone lives with the page', () => {
     assert.ok(!shown(await dumpUi(page), 'UIOffline'), 'a second away offers nothing');
     await awayTenMinutes(page);
     await waitFor(page, async () => shown(await dumpUi(page), 'UIOffline'), { what: 'the offline earnings', timeout: 15000 });
+    await page.close();
+  });
+
+  test('the language switch turns what shows Chinese at once, in the face the page carries, and a reload keeps it', async () => {
+    const page = await phonePage(browser, PHONE);
+    await page.goto(site.url + '?seed=5');
+    const { scale } = await inPlay(page);
+    await tap(page, scale, 'UIMain/btnSetting');
+    await tap(page, scale, 'UISetting/panel/row_Language/btnLanguage');
+    const label = async (path) => (find(await dumpUi(page), path) || {}).text;
+    await waitFor(page, async () => await label('UISetting/panel/row_Language/btnLanguage/lb_state') === '中文',
+                  { what: 'the panel in Chinese' });
+    assert.equal(await label('UIMain/btnTask/label'), '任务');
+    assert.ok(!page.consoleLines.some((l) => /no fallback face/.test(l)), page.consoleLines.join('\n'));
+    mkdirSync(SHOTS, { recursive: true });
+    writeFileSync(join(SHOTS, 'settings-zh-390x844.png'), await page.screenshot());
+    await pause(1500);  // the save reaches IndexedDB within a second
+    await page.reload();
+    await inPlay(page);
+    assert.equal(await label('UIMain/btnTask/label'), '任务');
     await page.close();
   });
 });

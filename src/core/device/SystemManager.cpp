@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/text/TextFormat.h"
 #include "platform/app_bridge.h"
@@ -11,7 +12,8 @@ SystemManager::SystemManager()
     : isVibration(std::make_unique<SaveBoolData>("isVibration", true)),
       isSound(std::make_unique<SaveBoolData>("isSound", true)),
       isMusic(std::make_unique<SaveBoolData>("isMusic", true)),
-      renderScale(std::make_unique<SaveFloatData>("renderScale", 0.0f)) {
+      renderScale(std::make_unique<SaveFloatData>("renderScale", 0.0f)),
+      language(std::make_unique<SaveString>("language", std::string(LanguageConfig::Code(Language::English)))) {
   Log("SystemManager init");
   SoundManager::SetSoundSetting(this);
   const float saved = renderScale->Data();
@@ -20,6 +22,20 @@ SystemManager::SystemManager()
     renderScale->SetValue(0);
   }
   engine::Screen::SetPixelRatioCap(EffectiveCap(renderScale->Data()));
+  const std::optional<Language> chosen = LanguageConfig::FromCode(language->Data());
+  if (!chosen) {
+    WarnLog("language holds '" + language->Data() + "'; English is used");
+    language->SetValue(std::string(LanguageConfig::Code(Language::English)));
+  }
+  LanguageConfig::SetLanguage(chosen.value_or(Language::English));
+}
+
+void SystemManager::SetLanguage(Language chosen) {
+  if (chosen == GetLanguage()) return;
+  language->SetValue(std::string(LanguageConfig::Code(chosen)));
+  LanguageConfig::SetLanguage(chosen);
+  Log("language " + language->Data());
+  EventManager::Instance().EmitEvent(EventEnum::LanguageChange);
 }
 
 float SystemManager::EffectiveCap(float chosen) {
@@ -43,6 +59,8 @@ float SystemManager::NextRenderScale() const {
 SystemManager::~SystemManager() {
   // The sound player must not ask a switch that is gone (tests forget singletons between cases).
   SoundManager::SetSoundSetting(nullptr);
+  // Nor may the next game (or test) inherit the column of a save that is gone.
+  LanguageConfig::SetLanguage(Language::English);
 }
 
 void SystemManager::PlayVibrate(engine::HapticTypes preset) {

@@ -1,13 +1,15 @@
 #pragma once
-// The device settings: the sound, music and vibration switches (kept in the save), the haptic presets, and
-// the store's rate-the-app prompt. The sound player asks it before every sound, so it registers with
-// SoundManager the moment it exists; the boot creates it before anything can play.
+// The device settings: the sound, music and vibration switches and the language (kept in the save), the
+// haptic presets, and the store's rate-the-app prompt. The sound player asks it before every sound, so it
+// registers with SoundManager the moment it exists; the boot creates it before anything can play or show.
 #include <array>
 #include <memory>
 
 #include "core/Singleton.h"
+#include "core/language/LanguageConfig.h"
 #include "core/save/SaveBoolData.h"
 #include "core/save/SaveFloatData.h"
+#include "core/save/SaveString.h"
 #include "core/sound/ISoundSetting.h"
 #include "platform/haptics.h"
 
@@ -46,6 +48,16 @@ class SystemManager : public Singleton<SystemManager>, public ISoundSetting {
   // The cap in force: the chosen one, or the device's.
   static float EffectiveCap(float chosen);
 
+  // The language of every text, "language" ("en" or "zh", default English; anything else is read as
+  // English, with a warning). A change is told on the bus (EventEnum::LanguageChange) so that what is
+  // shown is written again at once.
+  Language GetLanguage() const { return LanguageConfig::CurrentLanguage(); }
+  void SetLanguage(Language language);
+  // The other one of the two.
+  static Language NextLanguage(Language language) {
+    return language == Language::English ? Language::Chinese : Language::English;
+  }
+
   bool IsSoundOn() const override { return Sound(); }
   bool IsMusicOn() const override { return Music(); }
 
@@ -57,4 +69,5 @@ class SystemManager : public Singleton<SystemManager>, public ISoundSetting {
   std::unique_ptr<SaveBoolData> isSound;
   std::unique_ptr<SaveBoolData> isMusic;  // "isMusic", default on
   std::unique_ptr<SaveFloatData> renderScale;
+  std::unique_ptr<SaveString> language;
 };

@@ -70,6 +70,7 @@ enum class EventEnum {
   CapacityChange,
   ShowTranCanEffect,
   HideTranCanEffect,
+  LanguageChange,
 };
 
 TIDY_ENUM_NAMES(EventEnum, None, TouchStart, TouchMove, TouchEnd, TouchStartWithOutUI, TouchMoveWithOutUI,
@@ -84,4 +85,4 @@ TIDY_ENUM_NAMES(EventEnum, None, TouchStart, TouchMove, TouchEnd, TouchStartWith
                 PurchaseSuccess, PurchaseFail, PurchaseRestoreResult, ChooseCar, MoveCar, ReStartGame, RefreshStep,
                 CantMovePos, ResurgenceLevel, Character_Move, RefreshHouseCostProgress, RefreshWorldCostProgress,
                 UnlockHouse, UnlockWorld, ClientCharacterLevelUp, CapacityChange, ShowTranCanEffect,
-                HideTranCanEffect)
+                HideTranCanEffect, LanguageChange)

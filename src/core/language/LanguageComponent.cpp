@@ -5,7 +5,7 @@
 #include "platform/resources.h"
 #include "platform/ui.h"
 
-void LanguageComponent::OnEnable() {
+void LanguageComponent::Fill() {
   // Every label on the node: a plain one and a rich one may sit side by side. A panel shown again
   // mostly finds its captions as they were, and copies nothing.
   std::string_view content;

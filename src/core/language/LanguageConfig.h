@@ -1,5 +1,8 @@
 #pragma once
-// The texts shown to the player, by key; the game shows the English column.
+// The texts shown to the player, by key, in the language the player chose (English unless the device
+// settings say otherwise).
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,13 +11,23 @@
 #include "core/config/BaseStrConfigurationTable.h"
 #include "core/language/LanguageConfigInfo.h"
 
+enum class Language { English, Chinese };
+
 class LanguageConfig : public BaseStrConfigurationTable<LanguageConfigInfo> {
   TIDY_TYPE_NAME("LanguageConfig")
 
  public:
   ~LanguageConfig() override;
 
-  // The English text; a key without a row is logged and shown as the key itself.
+  // The column every text is read from; the device settings set it from the save.
+  static void SetLanguage(Language language) { current = language; }
+  static Language CurrentLanguage() { return current; }
+  // "en" and "zh", as the table's columns and the save name them; nothing for any other code.
+  static std::string_view Code(Language language) { return language == Language::Chinese ? "zh" : "en"; }
+  static std::optional<Language> FromCode(std::string_view code);
+
+  // The text in the current language; a key without a row is logged and shown as the key itself, a
+  // row without a text in that language shows its English one (logged once per key).
   std::string GetStringContent(std::string_view key) const { return std::string(Content(key)); }
   // The same, as the table keeps it (or `key` itself): for a caller that compares before it copies.
   std::string_view Content(std::string_view key) const;
@@ -25,4 +38,10 @@ class LanguageConfig : public BaseStrConfigurationTable<LanguageConfigInfo> {
   std::string GetStringContent(std::string_view key, std::initializer_list<std::string> args) const {
     return GetStringContent(key, std::span<const std::string>(args.begin(), args.size()));
   }
+
+ private:
+  std::string_view InCurrentLanguage(const LanguageConfigInfo& row) const;
+
+  static inline Language current = Language::English;
+  mutable std::set<std::string, std::less<>> untranslatedNamed;
 };

@@ -45,9 +45,6 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
   static constexpr float kStackPieceHeight = 0.2f;  // a stacked piece's height above its slot, in the bag's units
   static constexpr float kProbeLift = 1.0f;      // the ground probe starts this far above the feet
   static constexpr float kProbeLength = 10.0f;
-  // Colliders the ground probe may cross at once: the carrier, pieces lying or flying under it, a
-  // pad's or a mat's trigger, the patch and the ground. Room for all of them from the start.
-  static constexpr std::size_t kProbeHitsKept = 32;
 
   // Where the capacity label's parts sit in the GameGeneral.bagCapacity template.
   static constexpr const char* kLevelBarPath = "jindutiao";
@@ -151,17 +148,24 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
     RefreshCapacityInfo();
   }
 
-  // The patch under the carrier: the first hit tagged "Ground" of a ray cast straight down.
+  // The patch under the carrier: the first hit tagged "Ground" of a ray cast straight down, which
+  // passes over the pieces lying on it unlooked-at. Asked several times a frame (the task machine,
+  // the label, the framing): probed once a frame and place.
   WalkGroundComponent* GetWalkGroundComponent() const {
     engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
     if (!physics) return nullptr;
     engine::Node* self = this->node();
+    GroundProbe& last = groundProbe_;
+    WalkGroundComponent* known = last.patch.Get();
+    if (last.frame == engine::Time::frameCount() && last.transformVersion == self->transformVersion() &&
+        last.physics == physics && (known || !last.found))
+      return known;
     const glm::vec3 up = self->up();
-    physics->RaycastAll(self->position() + kProbeLift * up, -up, groundHits_, kProbeLength);
-    for (const engine::RaycastHit& hit : groundHits_)
-      if (hit.collider && hit.collider->CompareTag(TagName(Tags::Ground)))
-        return hit.node ? hit.node->GetComponent<WalkGroundComponent>() : nullptr;
-    return nullptr;
+    const auto hit = physics->RaycastTagged(self->position() + kProbeLift * up, -up, TagName(Tags::Ground), kProbeLength);
+    WalkGroundComponent* patch = hit && hit->node ? hit->node->GetComponent<WalkGroundComponent>() : nullptr;
+    last = {engine::Time::frameCount(), self->transformVersion(), physics, engine::Weak<WalkGroundComponent>(patch),
+            patch != nullptr};
+    return patch;
   }
 
   virtual LevelComponent* GetLevelComponent() override {
@@ -199,7 +203,6 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
 
   void Awake() override {
     Base::Awake();
-    groundHits_.reserve(kProbeHitsKept);
     CreateLabel();
     box = this->node()->template GetComponent<engine::BoxCollider>();
     this->RegEvent(EventEnum::BuffInfoChange, [this](Buff::BuffType type) {
@@ -244,8 +247,15 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
   std::string capacityText;
 
  private:
-  // The ground probe's hits, kept so that the probe allocates nothing from frame to frame.
-  mutable std::vector<engine::RaycastHit> groundHits_;
+  // The ground probe's last answer, with the frame and the place it was asked for.
+  struct GroundProbe {
+    std::uint64_t frame = ~std::uint64_t{0};
+    std::uint64_t transformVersion = 0;
+    const engine::PhysicsWorld* physics = nullptr;
+    engine::Weak<WalkGroundComponent> patch;
+    bool found = false;
+  };
+  mutable GroundProbe groundProbe_;
 
   void CreateLabel() {
     const GameGeneral* general = ConfigManager::GetConfig<GameGeneral>();

@@ -63,8 +63,8 @@ bool HumTaskFsmSystem::CanUnlock(const WalkGroundComponent* patch) {
 }
 
 bool HumTaskFsmSystem::CheckTransferState(HumanCollectState& id) {
-  engine::Node* ahead = human->GetForwardTouchTag();
-  if ((ahead && ahead->CompareTag(TagName(Tags::TrashCan))) || human->TouchesTrashCan()) {
+  // A can's collider just ahead is within the touch's reach too: no probe for it.
+  if (human->TouchesTrashCan()) {
     id = HumanCollectState::TaskOutRubbish;
   } else if (PlayerInfo::PlayerManager::Instance().GoldInterface().Gold() >= 1 &&
              CanUnlock(human->GetWalkGroundComponent())) {

@@ -108,16 +108,6 @@ bool HumanComponent::IsCanWalk() { return movement.IsCanWalk(Speed(), HeroInfo::
 
 void HumanComponent::RefreshMovePos() { movement.RefreshMovePos(Speed(), engine::Time::deltaTime()); }
 
-engine::Node* HumanComponent::GetForwardTouchTag() {
-  engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
-  if (!physics) return nullptr;
-  engine::Node* self = node();
-  const float ahead = (box ? box->size.get().z : 0.0f) * 0.5f + kForwardProbeMargin;
-  const glm::vec3 point = self->position() + self->forward() * ahead;
-  auto hit = physics->Raycast(point + self->up() * kForwardProbeHeight, -self->up());
-  return hit ? hit->node : nullptr;
-}
-
 bool HumanComponent::TouchesTrashCan() {
   const float reach = (box ? 0.5f * std::max(box->size.get().x, box->size.get().z) : 0.0f) + kTouchMargin;
   // The few cans standing are looked at directly: every frame, so no scene search and no probe.

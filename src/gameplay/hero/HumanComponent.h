@@ -46,8 +46,6 @@ class HumanComponent : public BaseCharacterComponent<HeroInfo>,
  public:
   static constexpr int kCartItemID = 3;        // the cart is wide: its fan looks only a little aside
   static constexpr int kCartDeviationAngle = 10;
-  static constexpr float kForwardProbeMargin = 0.2f;
-  static constexpr float kForwardProbeHeight = 10.0f;
   static constexpr float kFlashSeconds = 0.1f;
   static constexpr const char* kUpgradeForm = "UIUpgrade";
   // The label's opacity over a pad's price or a mat ahead, how fast it changes (per second), and how
@@ -87,7 +85,6 @@ class HumanComponent : public BaseCharacterComponent<HeroInfo>,
   engine::LineRenderer* Line() const override { return line.Get(); }
 
   // --- tasks ---
-  engine::Node* GetForwardTouchTag() override;
   // Within kTouchMargin of the can's collider, beside the hero's own half width.
   bool TouchesTrashCan() override;
   static constexpr float kTouchMargin = 0.25f;

@@ -14,8 +14,6 @@ class WalkGroundComponent;
 
 class IHumanTaskInter : public virtual IBagUIInter {
  public:
-  // The node whose collider the probe just ahead of the hero hits first; nullptr for none.
-  virtual engine::Node* GetForwardTouchTag() = 0;
   // The full bag's flash on the capacity text.
   virtual void ShowBagMaxEffect() = 0;
   // The patch under the hero; nullptr for none.

@@ -40,24 +40,41 @@ float Camera::aspect() const {
   return static_cast<float>(pixelWidth()) / static_cast<float>(std::max(1, pixelHeight()));
 }
 
-glm::mat4 Camera::worldToCameraMatrix() const {
-  const glm::vec3 eye = node()->position();
-  const glm::quat r = node()->rotation();
-  return glm::lookAtLH(eye, eye + r * glm::vec3(0, 0, 1), r * glm::vec3(0, 1, 0));
+const Camera::Matrices& Camera::CurrentMatrices() const {
+  Matrices& m = matrices_;
+  const Node* n = node();
+  // The version moves with any change of the node's world transform after it was last read, and
+  // making the view reads it.
+  if (m.transformVersion != n->transformVersion()) {
+    const glm::vec3 eye = n->position();
+    const glm::quat r = n->rotation();
+    m.view = glm::lookAtLH(eye, eye + r * glm::vec3(0, 0, 1), r * glm::vec3(0, 1, 0));
+    m.transformVersion = n->transformVersion();
+  }
+  const float a = aspect();
+  if (m.orthographic != orthographic || m.fieldOfView != fieldOfView || m.orthographicSize != orthographicSize ||
+      m.nearClipPlane != nearClipPlane || m.farClipPlane != farClipPlane || m.aspect != a) {
+    m.orthographic = orthographic;
+    m.fieldOfView = fieldOfView;
+    m.orthographicSize = orthographicSize;
+    m.nearClipPlane = nearClipPlane;
+    m.farClipPlane = farClipPlane;
+    m.aspect = a;
+    const float h = orthographicSize;
+    m.projection = orthographic ? glm::orthoLH_NO(-h * a, h * a, -h, h, nearClipPlane, farClipPlane)
+                                : glm::perspectiveLH_NO(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
+  }
+  return m;
 }
 
-glm::mat4 Camera::projectionMatrix() const {
-  const float a = aspect();
-  if (orthographic) {
-    const float h = orthographicSize;
-    return glm::orthoLH_NO(-h * a, h * a, -h, h, nearClipPlane, farClipPlane);
-  }
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
-}
+glm::mat4 Camera::worldToCameraMatrix() const { return CurrentMatrices().view; }
+
+glm::mat4 Camera::projectionMatrix() const { return CurrentMatrices().projection; }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
-  const glm::vec4 view = worldToCameraMatrix() * glm::vec4(world, 1.0f);
-  const glm::vec4 clip = projectionMatrix() * view;
+  const Matrices& m = CurrentMatrices();
+  const glm::vec4 view = m.view * glm::vec4(world, 1.0f);
+  const glm::vec4 clip = m.projection * view;
   // Points behind a perspective camera still get a finite answer; their z tells them apart.
   const float w = std::abs(clip.w) < 1e-12f ? 1e-12f : clip.w;
   return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, view.z};

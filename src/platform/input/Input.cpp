@@ -36,6 +36,13 @@ struct KeyState {
 };
 
 struct State {
+  // Events of one frame the lists have room for from the start (a press is a move and a button, a
+  // drag a move a frame): grown one high at a time, they called the heap now and then in play.
+  static constexpr std::size_t kEventsKept = 64;
+  State() {
+    queue.reserve(kEventsKept);
+    later.reserve(kEventsKept);
+  }
   std::array<KeyState, kButtons> buttons{};
   glm::vec2 mouse{0.0f};
   glm::vec2 scroll{0.0f};

@@ -13,8 +13,6 @@ glm::vec3 ToGlm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
 // The part of the ray that lies within the bounds of everything in the world: Bullet's convex ray
 // test slows down (and loses precision) on kilometre-long rays, and "no limit" is the common case.
 constexpr float kClipPadding = 1.0f;
-// Hits a ray's result arrays have room for from the start.
-constexpr std::size_t kRayHitsKept = 16;
 
 struct Segment {
   btVector3 from, to;
@@ -53,15 +51,17 @@ std::optional<Segment> Clip(const btCollisionWorld& world, const glm::vec3& orig
 
 template <class Base>
 struct Filtered : Base {
-  Filtered(const btVector3& from, const btVector3& to, const PhysicsWorld::Impl& impl, int mask, bool triggers)
-      : Base(from, to), impl(impl), mask(mask), triggers(triggers) {}
+  Filtered(const btVector3& from, const btVector3& to, const PhysicsWorld::Impl& impl, int mask, bool triggers,
+           const std::string_view* tag = nullptr)
+      : Base(from, to), impl(impl), mask(mask), triggers(triggers), tag(tag) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const ColliderEntry* e = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return e && impl.Accepts(*e, mask, triggers);
+    return e && impl.Accepts(*e, mask, triggers) && (!tag || e->collider->CompareTag(*tag));
   }
   const PhysicsWorld::Impl& impl;
   int mask;
   bool triggers;
+  const std::string_view* tag;  // null: every tag
 };
 
 RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal, float fraction,
@@ -75,17 +75,28 @@ RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, cons
   return hit;
 }
 
+std::optional<RaycastHit> Closest(PhysicsWorld::Impl& impl, const glm::vec3& origin, const glm::vec3& direction,
+                                  float maxDistance, int layerMask, bool hitTriggers, const std::string_view* tag) {
+  auto seg = Clip(impl.world, origin, direction, maxDistance);
+  if (!seg) return std::nullopt;
+  Filtered<btCollisionWorld::ClosestRayResultCallback> cb(seg->from, seg->to, impl, layerMask, hitTriggers, tag);
+  impl.world.rayTest(seg->from, seg->to, cb);
+  if (!cb.hasHit()) return std::nullopt;
+  return MakeHit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, *seg);
+}
+
 }  // namespace
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                                 int layerMask, bool hitTriggers) {
   SyncTransforms();
-  auto seg = Clip(impl_->world, origin, direction, maxDistance);
-  if (!seg) return std::nullopt;
-  Filtered<btCollisionWorld::ClosestRayResultCallback> cb(seg->from, seg->to, *impl_, layerMask, hitTriggers);
-  impl_->world.rayTest(seg->from, seg->to, cb);
-  if (!cb.hasHit()) return std::nullopt;
-  return MakeHit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, *seg);
+  return Closest(*impl_, origin, direction, maxDistance, layerMask, hitTriggers, nullptr);
+}
+
+std::optional<RaycastHit> PhysicsWorld::RaycastTagged(const glm::vec3& origin, const glm::vec3& direction,
+                                                      std::string_view tag, float maxDistance) {
+  SyncTransforms();
+  return Closest(*impl_, origin, direction, maxDistance, kAllLayers, true, &tag);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
@@ -102,13 +113,6 @@ void PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& directio
   auto seg = Clip(impl_->world, origin, direction, maxDistance);
   if (!seg) return;
   Filtered<btCollisionWorld::AllHitsRayResultCallback> cb(seg->from, seg->to, *impl_, layerMask, hitTriggers);
-  // Room for as many hits as the caller's list holds, taken at once: arrays grown hit by hit would
-  // ask for blocks of a new size whenever a ray crosses more colliders than any before.
-  const int room = static_cast<int>(std::max<std::size_t>(hits.capacity(), kRayHitsKept));
-  cb.m_collisionObjects.reserve(room);
-  cb.m_hitNormalWorld.reserve(room);
-  cb.m_hitPointWorld.reserve(room);
-  cb.m_hitFractions.reserve(room);
   impl_->world.rayTest(seg->from, seg->to, cb);
   for (int i = 0; i < cb.m_collisionObjects.size(); ++i)
     hits.push_back(

@@ -52,44 +52,83 @@ struct FontInfo {
   stbtt_fontinfo info;
 };
 
+#ifndef TIDY_FALLBACK_FONT
+#define TIDY_FALLBACK_FONT ""
+#endif
+const char* const Font::kFallbackPath = TIDY_FALLBACK_FONT;
+
 Font& Font::Default() {
-  static Font font(kDefaultPath);
+  static Font font(kDefaultPath, kFallbackPath);
   return font;
 }
 
-Font::Font(const std::string& path) {
-  glyphs_.reserve(2048);
+bool Font::Loaded::Read(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  auto info = std::make_unique<FontInfo>();
-  if (data_.empty() || !stbtt_InitFont(&info->info, data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0))) {
+  data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  auto made = std::make_unique<FontInfo>();
+  if (data.empty() || !stbtt_InitFont(&made->info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
+    data.clear();
+    return false;
+  }
+  info = std::move(made);
+  return true;
+}
+
+float Font::Loaded::Scale(float size) const {
+  return info ? stbtt_ScaleForMappingEmToPixels(&info->info, size) : 0.0f;
+}
+
+Font::Font(const std::string& path, const std::string& fallbackPath) {
+  glyphs_.reserve(2048);
+  if (!main_.Read(path)) {
     log::Error("Font: cannot read " + path + " (install the Debian package fonts-dejavu-core); texts draw blank");
     return;
   }
-  info_ = std::move(info);
-  stbtt_GetFontVMetrics(&info_->info, &ascent_, &descent_, &lineGap_);
+  stbtt_GetFontVMetrics(&main_.info->info, &ascent_, &descent_, &lineGap_);
+  if (!fallbackPath.empty() && !fallback_.Read(fallbackPath))
+    log::Warning("Font: no fallback face at " + fallbackPath +
+                 " (the build cuts it from fonts-droid-fallback with pyftsubset); Chinese texts draw as boxes");
 }
 
 Font::~Font() = default;
 
-float Font::Scale(float size) const { return info_ ? stbtt_ScaleForMappingEmToPixels(&info_->info, size) : 0.0f; }
+std::pair<const Font::Loaded*, int> Font::Find(int codepoint) const {
+  if (!main_.info) return {nullptr, 0};
+  if (const int glyph = stbtt_FindGlyphIndex(&main_.info->info, codepoint)) return {&main_, glyph};
+  if (fallback_.info)
+    if (const int glyph = stbtt_FindGlyphIndex(&fallback_.info->info, codepoint)) return {&fallback_, glyph};
+  return {&main_, 0};
+}
 
-float Font::Ascent(float size) const { return info_ ? ascent_ * Scale(size) : size * 0.8f; }
-float Font::Descent(float size) const { return info_ ? descent_ * Scale(size) : -size * 0.2f; }
+Font::Face Font::FaceOf(int codepoint) const {
+  const auto [face, glyph] = Find(codepoint);
+  if (!face || !glyph) return Face::None;
+  return face == &main_ ? Face::Main : Face::Fallback;
+}
+
+float Font::Scale(float size) const { return main_.Scale(size); }
+
+float Font::Ascent(float size) const { return ok() ? ascent_ * Scale(size) : size * 0.8f; }
+float Font::Descent(float size) const { return ok() ? descent_ * Scale(size) : -size * 0.2f; }
 float Font::LineHeight(float size) const {
-  return info_ ? (ascent_ - descent_ + lineGap_) * Scale(size) : size * 1.2f;
+  return ok() ? (ascent_ - descent_ + lineGap_) * Scale(size) : size * 1.2f;
 }
 
 float Font::Advance(int codepoint, float size) const {
-  if (!info_) return size * 0.5f;
+  const auto [face, glyph] = Find(codepoint);
+  if (!face) return size * 0.5f;
   int advance = 0, bearing = 0;
-  stbtt_GetCodepointHMetrics(&info_->info, codepoint, &advance, &bearing);
-  return advance * Scale(size);
+  stbtt_GetGlyphHMetrics(&face->info->info, glyph, &advance, &bearing);
+  return advance * face->Scale(size);
 }
 
 float Font::Kerning(int left, int right, float size) const {
-  if (!info_ || !left || !right) return 0.0f;
-  return stbtt_GetCodepointKernAdvance(&info_->info, left, right) * Scale(size);
+  if (!ok() || !left || !right) return 0.0f;
+  // Pairs are kerned within one face only.
+  const auto [leftFace, leftGlyph] = Find(left);
+  const auto [rightFace, rightGlyph] = Find(right);
+  if (leftFace != rightFace) return 0.0f;
+  return stbtt_GetGlyphKernAdvance(&leftFace->info->info, leftGlyph, rightGlyph) * leftFace->Scale(size);
 }
 
 int Font::RasterSize(int pixels) {
@@ -106,10 +145,11 @@ const GlyphImage& Font::Glyph(int codepoint, int pixelSize) {
   auto it = glyphs_.find(key);
   if (it != glyphs_.end()) return it->second;
   GlyphImage g;
-  if (info_ && pixelSize > 0) {
-    const float scale = Scale(static_cast<float>(pixelSize));
+  const auto [face, glyph] = Find(codepoint);
+  if (face && pixelSize > 0) {
+    const float scale = face->Scale(static_cast<float>(pixelSize));
     int w = 0, h = 0, xoff = 0, yoff = 0;
-    if (unsigned char* bitmap = stbtt_GetCodepointBitmap(&info_->info, scale, scale, codepoint, &w, &h, &xoff, &yoff)) {
+    if (unsigned char* bitmap = stbtt_GetGlyphBitmap(&face->info->info, scale, scale, glyph, &w, &h, &xoff, &yoff)) {
       if (w > 0 && h > 0) g.region = UiAtlas::Instance().Add(bitmap, w, h, 1);
       stbtt_FreeBitmap(bitmap, nullptr);
     }

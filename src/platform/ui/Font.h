@@ -3,6 +3,10 @@
 // glyph by glyph, per pixel size, into the UI atlas. Sizes are em sizes (what a label's fontSize
 // says). Without the font file every call still answers: a line says what to install, glyphs are
 // blank and advances are half the size, so layouts stay sane.
+//
+// A character DejaVu lacks (the Chinese texts) is taken from a fallback face, into the same atlas and
+// measured on the same lines: the build cuts it from fonts-droid-fallback down to the characters of the
+// language table (kFallbackPath). Without it a line says so and those characters draw as DejaVu's box.
 #include <memory>
 #include <cstddef>
 #include <string>
@@ -23,11 +27,16 @@ struct GlyphImage {
 class Font {
  public:
   static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static const char* const kFallbackPath;
   static Font& Default();
-  explicit Font(const std::string& path);
+  // An empty fallback path: no fallback, and no word about it.
+  explicit Font(const std::string& path, const std::string& fallbackPath = "");
   ~Font();
 
-  bool ok() const { return info_ != nullptr; }
+  bool ok() const { return main_.info != nullptr; }
+  // Which face draws the character: the main one, the fallback, or neither (the main face's box).
+  enum class Face { Main, Fallback, None };
+  Face FaceOf(int codepoint) const;
   float Ascent(float size) const;   // above the baseline, positive
   float Descent(float size) const;  // below the baseline, negative
   float LineHeight(float size) const;
@@ -41,9 +50,16 @@ class Font {
   static int RasterSize(int pixels);
 
  private:
-  float Scale(float size) const;
-  std::vector<unsigned char> data_;
-  std::unique_ptr<struct FontInfo> info_;
+  struct Loaded {
+    std::vector<unsigned char> data;
+    std::unique_ptr<struct FontInfo> info;
+    bool Read(const std::string& path);
+    float Scale(float size) const;
+  };
+  float Scale(float size) const;  // the main face's: every line is measured on it
+  // The face and its glyph index for the character (the main face's box when neither has it).
+  std::pair<const Loaded*, int> Find(int codepoint) const;
+  Loaded main_, fallback_;
   int ascent_ = 0, descent_ = 0, lineGap_ = 0;
   // Glyphs are never dropped: their entries come from blocks kept for the font's lifetime, so the
   // first showing of a glyph in play calls no heap for its entry either (until thousands are known).

@@ -31,6 +31,10 @@ void UIAchievement::OnShow(const std::vector<std::any>& args) {
   RefreshClaimAll();
 }
 
+void UIAchievement::OnLanguageChange() {
+  if (listView) listView->RefreshAll();
+}
+
 void UIAchievement::RefreshClaimAll() {
   if (!btnClaimAll) return;
   const bool ready = std::any_of(achievements.begin(), achievements.end(),

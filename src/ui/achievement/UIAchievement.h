@@ -30,6 +30,7 @@ class UIAchievement : public BaseUI {
 
   void Awake() override;
   void OnShow(const std::vector<std::any>& args) override;
+  void OnLanguageChange() override;
   void OnClick(std::string name) override;
   void Fields(engine::FieldVisitor& v) override;
 

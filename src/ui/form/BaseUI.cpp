@@ -1,5 +1,6 @@
 #include "ui/form/BaseUI.h"
 
+#include "core/language/LanguageComponent.h"
 #include "core/sound/GameSound.h"
 #include "platform/tween.h"
 #include "ui/form/UI.h"
@@ -19,9 +20,16 @@ void BaseUI::Awake() {
       if (BaseUI* me = self.Get()) me->CloseForm();
     });
   }
+  // Listeners follow showing: only the forms on screen write their texts again.
+  RegEvent(EventEnum::LanguageChange, [this] { RewriteTexts(); });
   rectTransform = node()->GetOrAddComponent<engine::RectTransform>();
   canvasGroup = node()->GetOrAddComponent<engine::CanvasGroup>();
   initPos = glm::vec3(0.0f);
+}
+
+void BaseUI::RewriteTexts() {
+  for (LanguageComponent* caption : node()->GetComponentsInChildren<LanguageComponent>()) caption->Fill();
+  OnLanguageChange();
 }
 
 void BaseUI::Fields(engine::FieldVisitor& v) {

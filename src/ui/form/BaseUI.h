@@ -45,6 +45,9 @@ class BaseUI : public BaseMonBehaviour {
   // Escape or a phone's back on this form while it lies on top. A form whose only way out is a reward
   // takes the reward here rather than dropping it.
   virtual void OnBack() { CloseForm(); }
+  // The player chose another language while the form shows: its captions (LanguageComponent) are
+  // written again first, then a form writes what it makes from the table itself.
+  virtual void OnLanguageChange() {}
 
   // Called by the form manager only.
   void ShowForm(const std::vector<std::any>& args);
@@ -65,6 +68,7 @@ class BaseUI : public BaseMonBehaviour {
   void CloseFormAction();
   void OnCloseFormFinish();
   void RestoreRestState();
+  void RewriteTexts();
   // Half the canvas's size plus half the form's: how far a slide starts or ends from the rest place.
   glm::vec2 SlideDistance();
 

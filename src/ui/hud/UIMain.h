@@ -41,6 +41,8 @@ class UIMain : public BaseUI {
 
   void Awake() override;
   void OnShow(const std::vector<std::any>& args) override;
+  // The hint is written again at the next frame.
+  void OnLanguageChange() override { shownHint = {}; }
   void OnUpdate() override;
   void OnClick(std::string name) override;
   void Fields(engine::FieldVisitor& v) override;

@@ -15,7 +15,7 @@ namespace {
 const glm::vec4 kOnColour{0.3f, 0.76f, 0.35f, 1.0f};
 const glm::vec4 kOffColour{0.62f, 0.62f, 0.64f, 1.0f};
 // The panel's height in canvas units, and the room the storage line takes below the rows.
-constexpr float kPanelHeight = 880.0f;
+constexpr float kPanelHeight = 1020.0f;
 constexpr float kStorageLineHeight = 80.0f;
 }  // namespace
 
@@ -41,6 +41,10 @@ void UISetting::Refresh() {
   if (btnRenderScale)
     if (engine::Node* state = btnRenderScale->node()->Find("lb_state"))
       PanelWidgets::SetText(state->GetComponent<engine::Text>(), RenderScaleText(settings.RenderScale()));
+  // The language's own name in its own language: "English", "中文".
+  if (btnLanguage)
+    if (engine::Node* state = btnLanguage->node()->Find("lb_state"))
+      PanelWidgets::SetText(state->GetComponent<engine::Text>(), PanelWidgets::Localised("Setting_LanguageName"));
   const bool persistent = engine::SaveTransfer::StorageIsPersistent();
   if (lbStorage) lbStorage->node()->SetActive(!persistent);
   if (panel) panel->SetSizeDelta({panel->sizeDelta().x, kPanelHeight + (persistent ? 0.0f : kStorageLineHeight)});
@@ -58,6 +62,10 @@ void UISetting::OnClick(std::string name) {
     settings.PlayButtonVibrate();
   } else if (name == "btnRenderScale") {
     settings.SetRenderScale(settings.NextRenderScale());
+  } else if (name == "btnLanguage") {
+    // Every form on screen writes its texts again, this one included.
+    settings.SetLanguage(SystemManager::NextLanguage(settings.GetLanguage()));
+    return;
   } else if (name == "btnExport") {
     SaveTransferManager::Instance().ExportSave();
   } else if (name == "btnImport") {
@@ -75,6 +83,7 @@ void UISetting::Fields(engine::FieldVisitor& v) {
   v.Field("btnMusic", btnMusic);
   v.Field("btnVibration", btnVibration);
   v.Field("btnRenderScale", btnRenderScale);
+  v.Field("btnLanguage", btnLanguage);
   v.Field("btnExport", btnExport);
   v.Field("btnImport", btnImport);
   v.Field("lbStorage", lbStorage);

@@ -1,11 +1,9 @@
 #pragma once
 // The settings panel: the sound, music and vibration switches of the device settings, each a button
-// that reads On or Off; the render's sharpness (its pixel ratio cap: Auto, 0.5x ... 3x); the save's
-// Export and Import; and, where the device may drop the save to free space, a line that says so.
-// Switching is saved at once ("isSound", "isMusic", "isVibration", "renderScale").
-//
-// The language stays English: the Chinese column of the text table is filled, but the font the game
-// draws with has no Chinese glyphs and many labels carry fixed English texts, so it is not offered.
+// that reads On or Off; the render's sharpness (its pixel ratio cap: Auto, 0.5x ... 3x); the language
+// (English or Chinese, written at once on everything shown); the save's Export and Import; and, where the
+// device may drop the save to free space, a line that says so.
+// Switching is saved at once ("isSound", "isMusic", "isVibration", "renderScale", "language").
 #include <string>
 
 #include "platform/ui.h"
@@ -22,6 +20,7 @@ class UISetting : public BaseUI {
   engine::Button* btnMusic = nullptr;
   engine::Button* btnVibration = nullptr;
   engine::Button* btnRenderScale = nullptr;
+  engine::Button* btnLanguage = nullptr;
   engine::Button* btnExport = nullptr;
   engine::Button* btnImport = nullptr;
   engine::Text* lbStorage = nullptr;
@@ -31,6 +30,7 @@ class UISetting : public BaseUI {
   static std::string RenderScaleText(float cap);
 
   void OnShow(const std::vector<std::any>& args) override;
+  void OnLanguageChange() override { Refresh(); }
   void OnClick(std::string name) override;
   void Fields(engine::FieldVisitor& v) override;
 

@@ -38,6 +38,7 @@ class UISpin : public BaseUI {
   const engine::Tween& Rotation() const { return rotation; }
 
   void OnShow(const std::vector<std::any>& args) override;
+  void OnLanguageChange() override { RefreshCount(); }
   void OnClose() override;
   void OnClick(std::string name) override;
   void Awake() override;

@@ -18,6 +18,7 @@ class UITask : public BaseUI {
 
   void Awake() override;
   void OnShow(const std::vector<std::any>& args) override;
+  void OnLanguageChange() override { Refresh(); }
   void OnUpdate() override;
   void Fields(engine::FieldVisitor& v) override;
 

@@ -39,4 +39,38 @@ TEST(LanguageConfigTest, TextsByKeyWithArgumentsAndTheKeyAsFallback) {
   EXPECT_EQ(texts->GetStringContent("SpinADCount", {"7"}), "Free spins left: 7/{1}");
 }
 
+TEST(LanguageConfigTest, TheChosenColumnIsShownAndARowWithoutItShowsEnglishWithOneLinePerKey) {
+  ConfigFolder folder;
+  folder.Write("Config/LanguageConfig.json", R"({"class": "LanguageConfig", "tableList": [
+      {"key": "BuyFail", "zh": "购买失败", "en": "Purchase failed"},
+      {"key": "Hire", "zh": "雇佣{0}名工人", "en": "Hire {0} workers"},
+      {"key": "Hire_One", "zh": "雇佣一名工人", "en": "Hire a worker"},
+      {"key": "Untranslated", "zh": "", "en": "Only in English"}]})");
+  ConfigManager::Instance().LoadConfig();
+  const LanguageConfig* texts = ConfigManager::GetConfig<LanguageConfig>();
+  ASSERT_NE(texts, nullptr);
+
+  LanguageConfig::SetLanguage(Language::Chinese);
+  LogCapture logs;
+  EXPECT_EQ(texts->Content("BuyFail"), "购买失败");
+  EXPECT_EQ(texts->GetStringContent("Hire", {"3"}), "雇佣3名工人");
+  EXPECT_EQ(texts->GetStringContent("Hire", {"1"}), "雇佣一名工人");
+  EXPECT_EQ(texts->Content("Untranslated"), "Only in English");
+  EXPECT_EQ(texts->Content("Untranslated"), "Only in English");
+  EXPECT_EQ(logs.Count(Level::Warning), 1);
+  EXPECT_TRUE(logs.Contains(Level::Warning, "Untranslated has no zh text"));
+  EXPECT_EQ(texts->Content("Missing"), "Missing");  // no row at all: the key, as in English
+
+  LanguageConfig::SetLanguage(Language::English);
+  EXPECT_EQ(texts->Content("BuyFail"), "Purchase failed");
+  EXPECT_EQ(texts->GetStringContent("Hire", {"1"}), "Hire a worker");
+}
+
+TEST(LanguageConfigTest, LanguagesByTheirCodes) {
+  for (Language language : {Language::English, Language::Chinese})
+    EXPECT_EQ(LanguageConfig::FromCode(LanguageConfig::Code(language)), language);
+  EXPECT_EQ(LanguageConfig::Code(Language::Chinese), "zh");
+  for (const char* other : {"", "EN", "zh_CN", "de"}) EXPECT_FALSE(LanguageConfig::FromCode(other)) << other;
+}
+
 }  // namespace

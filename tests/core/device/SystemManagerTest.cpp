@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/SingletonRegistry.h"
+#include "core/events/EventManager.h"
 #include "core/save/LocalSave.h"
 #include "core/sound/SoundManager.h"
 #include "platform/audio.h"
@@ -152,6 +153,38 @@ TEST(SystemManagerTest, TheRenderScaleCapsThePixelRatioAndIsKept) {
   }
   ResetAllSingletonsForTests();
   engine::Screen::ResetForTests();
+}
+
+TEST(SystemManagerTest, TheLanguageIsEnglishFirstKeptWhenChosenAndEnglishForAnyOtherSavedValue) {
+  ResetAllSingletonsForTests();
+  engine::PrefsStore::Instance().DeleteAll();
+  int told = 0;
+  auto listener = EventManager::Instance().RegisterEvent(EventEnum::LanguageChange, [&] { ++told; });
+  EXPECT_EQ(SystemManager::Instance().GetLanguage(), Language::English);
+  SystemManager::Instance().SetLanguage(Language::English);  // no change: nothing to tell
+  EXPECT_EQ(told, 0);
+  SystemManager::Instance().SetLanguage(Language::Chinese);
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(LanguageConfig::CurrentLanguage(), Language::Chinese);
+  LocalSave::Instance().OnUpdate();
+  EXPECT_EQ(engine::PrefsStore::Instance().GetString("language", ""), "zh");
+
+  // The next start reads it back; the settings gone, the column is English again.
+  ResetAllSingletonsForTests();
+  EXPECT_EQ(LanguageConfig::CurrentLanguage(), Language::English);
+  EXPECT_EQ(SystemManager::Instance().GetLanguage(), Language::Chinese);
+
+  for (const char* damaged : {"fr", "", "ZH", "zh-CN"}) {
+    SCOPED_TRACE(damaged);
+    ResetAllSingletonsForTests();
+    engine::PrefsStore::Instance().SetString("language", damaged);
+    LogCapture logs;
+    EXPECT_EQ(SystemManager::Instance().GetLanguage(), Language::English);
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "language holds '" + std::string(damaged) + "'"));
+    LocalSave::Instance().OnUpdate();
+    EXPECT_EQ(engine::PrefsStore::Instance().GetString("language", ""), "en");
+  }
+  ResetAllSingletonsForTests();
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST_F(EventManagerTest, ObjectArgumentsMatchByTheTypeTheEmissionStates) {
 }
 
 TEST(EventEnumTest, ValuesAndNamesFollowTheList) {
-  EXPECT_EQ(engine::EnumValues<EventEnum>().size(), 66u);
+  EXPECT_EQ(engine::EnumValues<EventEnum>().size(), 67u);
   struct Case {
     EventEnum value;
     int number;
@@ -170,7 +170,8 @@ TEST(EventEnumTest, ValuesAndNamesFollowTheList) {
   };
   for (auto c : {Case{EventEnum::None, 0, "None"}, Case{EventEnum::GoldChange, 9, "GoldChange"},
                  Case{EventEnum::Character_Move, 57, "Character_Move"},
-                 Case{EventEnum::HideTranCanEffect, 65, "HideTranCanEffect"}}) {
+                 Case{EventEnum::HideTranCanEffect, 65, "HideTranCanEffect"},
+                 Case{EventEnum::LanguageChange, 66, "LanguageChange"}}) {
     EXPECT_EQ(static_cast<int>(c.value), c.number);
     EXPECT_EQ(engine::EnumName(c.value), c.name);
   }

@@ -39,6 +39,46 @@ class CameraTest : public ::testing::Test {
   engine::Scene scene;
 };
 
+// Whatever changes between two conversions (the camera's place, a parent's, the lens, the screen's
+// size), the next one sees it: each answer matches a camera set up afresh the way this one now is.
+TEST_F(CameraTest, ConversionsFollowEveryChangeOfPlaceLensAndSize) {
+  engine::Node* rig = scene.CreateNode("Rig");
+  Camera* c = MakeCamera(false);
+  c->node()->SetParent(rig);
+  const glm::vec3 point(3, 1, 4);
+  struct Change {
+    const char* what;
+    void (*apply)(Camera&, engine::Node&);
+  };
+  const Change changes[] = {
+      {"the camera moves", [](Camera& cam, engine::Node&) { cam.node()->SetLocalPosition({1, 8, -9}); }},
+      {"the camera turns", [](Camera& cam, engine::Node&) { cam.node()->SetLocalEulerAngles({30, -10, 0}); }},
+      {"a parent moves", [](Camera&, engine::Node& parent) { parent.SetLocalPosition({-2, 0, 1}); }},
+      {"a parent turns", [](Camera&, engine::Node& parent) { parent.SetLocalEulerAngles({0, 20, 0}); }},
+      {"the field of view", [](Camera& cam, engine::Node&) { cam.fieldOfView = 35; }},
+      {"the clip planes", [](Camera& cam, engine::Node&) { cam.nearClipPlane = 1, cam.farClipPlane = 50; }},
+      {"the screen's size", [](Camera&, engine::Node&) { Screen::ResetForTests(1334, 750); }},
+      {"orthographic", [](Camera& cam, engine::Node&) { cam.orthographic = true; }},
+      {"the orthographic size", [](Camera& cam, engine::Node&) { cam.orthographicSize = 9; }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    c->WorldToScreenPoint(point);  // converted once before the change
+    change.apply(*c, *rig);
+    engine::Node* fresh = scene.CreateNode("Fresh");
+    fresh->SetPosition(c->node()->position());
+    fresh->SetRotation(c->node()->rotation());
+    auto* f = fresh->AddComponent<Camera>();
+    f->orthographic = c->orthographic;
+    f->orthographicSize = c->orthographicSize;
+    f->fieldOfView = c->fieldOfView;
+    f->nearClipPlane = c->nearClipPlane;
+    f->farClipPlane = c->farClipPlane;
+    ExpectNear(c->WorldToScreenPoint(point), f->WorldToScreenPoint(point));
+    fresh->SetActive(false);
+  }
+}
+
 TEST_F(CameraTest, ConversionsRoundTripInBothProjections) {
   for (bool ortho : {false, true}) {
     SCOPED_TRACE(ortho ? "orthographic" : "perspective");

@@ -1,8 +1,12 @@
-// The HUD's newer screens as the player meets them: the settings panel's switches, the tasks screen
-// with its three groups and a claim, and the first hint of a fresh save that leaves with the first sale.
+// The HUD's newer screens as the player meets them: the settings panel's switches and its language, the
+// tasks screen with its three groups and a claim, and the first hint of a fresh save that leaves with the
+// first sale.
 #include <gtest/gtest.h>
 
+#include "core/config/ConfigManager.h"
 #include "core/device/SystemManager.h"
+#include "core/language/LanguageComponent.h"
+#include "core/language/LanguageConfig.h"
 #include "goals/tasks/TaskManager.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
@@ -65,6 +69,62 @@ TEST_F(HudScreens, TheSettingsSwitchesTurnSoundMusicAndVibrationOffAndOnAndAreSa
   EXPECT_EQ(Label(panel, sharpness), "0.75x");
   EXPECT_FALSE(panel->lbStorage->node()->activeSelf());
   SystemManager::Instance().SetRenderScale(0);
+}
+
+TEST_F(HudScreens, TheLanguageSwitchWritesWhatShowsAtOnceAndIsKept) {
+  const LanguageConfig* table = ConfigManager::GetConfig<LanguageConfig>();
+  ASSERT_NE(table, nullptr);
+  auto zh = [&](std::string_view key) { return table->FindConfigInfo(key)->zh; };
+  // The tasks screen seen once in English, to be shown again later.
+  Press(Hud(), "btnTask");
+  Settle();
+  Press(Forms().GetForm<UITask>(false), "panel/btn_close");
+  Settle();
+  Press(Hud(), "btnSetting");
+  Settle();
+  auto* panel = Forms().GetForm<UISetting>(false);
+  const char* language = "panel/row_Language/btnLanguage";
+  const std::string state = std::string(language) + "/lb_state";
+  EXPECT_EQ(Label(panel, state.c_str()), "English");
+  EXPECT_EQ(Label(Hud(), "btnTask/label"), "Tasks");
+
+  // Within the press: the panel's captions and the states it writes, and the HUD behind it.
+  Press(panel, language);
+  EXPECT_EQ(SystemManager::Instance().GetLanguage(), Language::Chinese);
+  const std::pair<engine::Component*, const char*> shown[] = {
+      {panel, "panel/header/title"}, {panel, "panel/row_Language/label"}, {panel, "panel/row_Save/btnExport/lb_text"},
+      {Hud(), "btnTask/label"},      {Hud(), "btnSpin/label"},           {Hud(), "btnShop/label"}};
+  for (const auto& [owner, path] : shown) {
+    SCOPED_TRACE(path);
+    const auto* caption = owner->node()->Find(path)->GetComponent<LanguageComponent>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(Label(owner, path), zh(caption->key));
+  }
+  EXPECT_EQ(Label(panel, state.c_str()), "中文");
+  EXPECT_EQ(Label(panel, "panel/row_Sound/btnSound/lb_state"), zh("Setting_On"));
+  EXPECT_EQ(Label(panel, "panel/row_RenderScale/btnRenderScale/lb_state"), zh("Setting_Auto"));
+  game.Frame();  // the hint follows at the next frame; the end of the frame writes the choice
+  EXPECT_EQ(Label(Hud(), "hint/lb_hint"), zh(UIMain::kHintCollect));
+  EXPECT_EQ(engine::PrefsStore::Instance().GetString("language", ""), "zh");
+
+  // A screen shown again afterwards reads the chosen column, from its captions to the texts it makes.
+  Press(panel, "panel/btn_close");
+  Settle();
+  Press(Hud(), "btnTask");
+  Settle();
+  auto* tasks = Forms().GetForm<UITask>(false);
+  EXPECT_EQ(Label(tasks, "panel/header/title"), zh("Task_Title"));
+  const Task::BaseTaskInfo* first = Task::TaskManager::Instance().TaskList()[0].get();
+  EXPECT_EQ(tasks->rows[0]->lb_title->text(), zh("Task_Group_" + std::to_string(first->GroupID())));
+  const std::string inChinese = tasks->rows[0]->lb_content->text();
+  EXPECT_EQ(inChinese, first->GetContent());
+
+  // And back, on the screen that is open now.
+  SystemManager::Instance().SetLanguage(Language::English);
+  EXPECT_EQ(tasks->rows[0]->lb_title->text(), table->FindConfigInfo("Task_Group_" + std::to_string(first->GroupID()))->en);
+  EXPECT_EQ(tasks->rows[0]->lb_content->text(), first->GetContent());
+  EXPECT_NE(tasks->rows[0]->lb_content->text(), inChinese);
+  EXPECT_EQ(Label(Hud(), "btnTask/label"), "Tasks");
 }
 
 TEST_F(HudScreens, TheTasksScreenShowsEachGroupAndPaysAClaim) {
