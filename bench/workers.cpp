@@ -19,6 +19,7 @@
 #include "gameplay/level/LevelComponent.h"
 #include "platform/desktop.h"
 #include "platform/headless.h"
+#include "platform/physics.h"
 #include "platform/render.h"
 #include "ui/form/UI.h"
 #include "support/allocation_counter.h"
@@ -100,6 +101,9 @@ void TownFrame(benchmark::State& state, bool drawn, const char* panel = nullptr,
       state.counters["instances"] = engine::RenderStats::Last().instances;
     }
     state.counters["max_us"] = slowest;
+    // Pairs of colliders found touching: what the contact search walks every frame.
+    if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(&game.scene()))
+      state.counters["overlaps"] = static_cast<double>(physics->overlapCount());
     game.loop().SetBackend(&backend);
   }
 }

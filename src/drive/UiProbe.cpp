@@ -134,6 +134,8 @@ nlohmann::json RectJson(const engine::Rect& r) {
 
 std::vector<UiElement> UiProbe::Collect(bool hitTest) {
   engine::Canvas::ForceUpdateCanvases();
+  // Laid out just now, and the walk keeps to the active part of the root canvases.
+  const engine::RectTransform::LaidOutReads laidOut;
   std::vector<UiElement> out;
   for (engine::Canvas* canvas : engine::Canvas::RootCanvases()) {
     const FormRoot root = FormOf(*canvas->node());

@@ -6,11 +6,11 @@
 // the collider's tag and the node's layer its layer. A collider takes part while it is enabled and
 // its node is active in the hierarchy; otherwise it neither hits nor triggers.
 //
-// Trigger contacts: a pair of colliders on different nodes, at least one of them a trigger, that
-// starts overlapping is reported once, in the frame loop's Physics phase (before any Update), as
+// Trigger contacts: a pair of colliders on different nodes, at least one of them a trigger and not
+// both of them passive, that starts overlapping is reported once, in the frame loop's Physics phase (before any Update), as
 // OnTriggerEnter(other) to every enabled component of BOTH nodes. A pair that keeps overlapping is
 // not reported again; after it has separated (or one side was switched off) a new overlap is new.
-// Two solid colliders never report anything.
+// Two solid colliders never report anything, nor do two passive ones.
 //
 // Ray casts see triggers too unless asked not to; a layer mask (bit n = layer n) narrows them.
 // "No length limit" means kMaxRayDistance. A ray starting inside a box does not hit that box.
@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene.h"
@@ -78,6 +79,11 @@ class Collider : public Component {
 
   // A trigger reports contacts and is seen by rays, but is no obstacle (navigation ignores it).
   ColliderField<bool> isTrigger{this, false};
+  // A passive collider is only ever touched by others: two passive colliders are never paired (pieces
+  // lying on one spot, a piece and the ground it lies on). What lies about the town in numbers is
+  // passive, so that the contact search walks only the pairs somebody hears. A collider that stops
+  // being passive hears the passive ones it already overlaps as new contacts.
+  ColliderField<bool> passive{this, false};
 
   const std::string& tag() const;
   bool CompareTag(std::string_view tag) const;
@@ -150,6 +156,11 @@ class PhysicsWorld {
   // that a steady frame allocates nothing.
   void RaycastAll(const glm::vec3& origin, const glm::vec3& direction, std::vector<RaycastHit>& hits,
                   float maxDistance = kNoLimit, int layerMask = kAllLayers, bool hitTriggers = true);
+  // First hit along the ray among the colliders tagged `tag` (triggers too), the first of that tag
+  // RaycastAll would list: what lies in the way is passed over before any exact test (a probe for
+  // the ground through the pieces lying on it).
+  std::optional<RaycastHit> RaycastTagged(const glm::vec3& origin, const glm::vec3& direction, std::string_view tag,
+                                          float maxDistance = kNoLimit);
 
   // Detects new trigger overlaps and delivers them (the Physics phase; tests may call it directly).
   void Step();

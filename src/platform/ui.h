@@ -220,7 +220,8 @@ class Canvas : public Component {
     float safe[4] = {0, 0, 0, 0};
     bool operator==(const Laid&) const = default;
   };
-  Laid Now() const;
+  Laid Now(float scale) const;
+  void Place(float scale);
   Laid laid_;
   bool laidOut_ = false;
   std::uint64_t enableSerial_ = 0;

@@ -1,7 +1,7 @@
 // A steady frame calls no heap: one std::string a frame put into the can's update passed every other
-// test. Two frames are guarded here: the town at work with twelve workers, and a drawn frame with the
-// HUD over it. Each counts every
-// heap call of the frame thread over many frames after a warm-up; the count must be zero. (The
+// test. Two frames are guarded here: the town at work with twelve workers (with the worlds' usual
+// stock of rubbish and with four times as much), and a drawn frame with the HUD over it. Each counts
+// every heap call of the frame thread over many frames after a warm-up; the count must be zero. (The
 // counter replaces the process's allocator, so this program holds only these tests.) Where one comes
 // back, TIDY_TRACE_ALLOCS=1 prints the stacks.
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "core/SingletonRegistry.h"
 #include "core/device/SystemManager.h"
 #include "core/language/LanguageConfig.h"
+#include "gameplay/level/LevelComponent.h"
 #include "platform/ads.h"
 #include "platform/camera.h"
 #include "platform/desktop.h"
@@ -68,12 +69,17 @@ class SteadyFrames : public ::testing::Test {
 };
 
 TEST_F(SteadyFrames, TheTownAtWorkWithTwelveWorkers) {
-  HeadlessGame game;
-  game.Start();
-  game.Frames(12);
-  bench::OpenEveryWorldAndHire(12);
-  game.Frames(40000);  // out at work, the rubbish pools grown to the size they keep
-  EXPECT_EQ(Count(game, 6000), 0);
+  // Pieces on each world's ground: more of them must cost no heap call either.
+  for (int pieces : {LevelComponent::RUBBISHCOUNT, 4 * LevelComponent::RUBBISHCOUNT}) {
+    SCOPED_TRACE(pieces);
+    HeadlessGame game;
+    game.Start();
+    game.Frames(12);
+    for (LevelComponent* level : game.scene().FindComponents<LevelComponent>()) level->rubbishCount = pieces;
+    bench::OpenEveryWorldAndHire(12);
+    game.Frames(40000);  // out at work, the rubbish pools grown to the size they keep
+    EXPECT_EQ(Count(game, 6000), 0);
+  }
 }
 
 // A drawn frame with the HUD over the town (the gold counter changing as the workers sell), in English

@@ -148,8 +148,9 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
     RefreshCapacityInfo();
   }
 
-  // The patch under the carrier: the first hit tagged "Ground" of a ray cast straight down. Asked
-  // several times a frame (the task machine, the label, the framing): probed once a frame and place.
+  // The patch under the carrier: the first hit tagged "Ground" of a ray cast straight down, which
+  // passes over the pieces lying on it unlooked-at. Asked several times a frame (the task machine,
+  // the label, the framing): probed once a frame and place.
   WalkGroundComponent* GetWalkGroundComponent() const {
     engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
     if (!physics) return nullptr;
@@ -160,13 +161,8 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
         last.physics == physics && (known || !last.found))
       return known;
     const glm::vec3 up = self->up();
-    physics->RaycastAll(self->position() + kProbeLift * up, -up, groundHits_, kProbeLength);
-    WalkGroundComponent* patch = nullptr;
-    for (const engine::RaycastHit& hit : groundHits_)
-      if (hit.collider && hit.collider->CompareTag(TagName(Tags::Ground))) {
-        patch = hit.node ? hit.node->GetComponent<WalkGroundComponent>() : nullptr;
-        break;
-      }
+    const auto hit = physics->RaycastTagged(self->position() + kProbeLift * up, -up, TagName(Tags::Ground), kProbeLength);
+    WalkGroundComponent* patch = hit && hit->node ? hit->node->GetComponent<WalkGroundComponent>() : nullptr;
     last = {engine::Time::frameCount(), self->transformVersion(), physics, engine::Weak<WalkGroundComponent>(patch),
             patch != nullptr};
     return patch;
@@ -251,9 +247,7 @@ class BaseCharacterComponent : public DataMonBehaviour<T*>, public virtual IPool
   std::string capacityText;
 
  private:
-  // The ground probe's hits, kept so that the probe allocates nothing from frame to frame.
-  mutable std::vector<engine::RaycastHit> groundHits_;
-  // Its last answer, with the frame and the place it was asked for.
+  // The ground probe's last answer, with the frame and the place it was asked for.
   struct GroundProbe {
     std::uint64_t frame = ~std::uint64_t{0};
     std::uint64_t transformVersion = 0;

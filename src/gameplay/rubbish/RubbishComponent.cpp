@@ -31,6 +31,8 @@ void RubbishComponent::Awake() {
   if (collider) {
     collider->node()->SetTag(tag);
     collider->isTrigger = true;
+    // Pieces lie by the hundred, side by side on their patch: only carriers need to hear them.
+    collider->passive = true;
   } else {
     WarnLog("no box collider on the piece or below it: no carrier can ever pick it up");
   }

@@ -28,11 +28,12 @@ struct ColliderEntry {
   std::unique_ptr<btBoxShape> shape;
   glm::vec3 halfExtents{-1.0f};
   bool trigger = false;
+  bool passive = false;
   // Since the last Step its overlaps must be tested again. Kept on the Bullet object as well (its
   // second user index), where the pair loop finds it without reading the entry.
   bool moved = false;
   bool changed = false;  // in Impl::changed: a designer field was written since the last sync
-  // What it looked like when it was last placed in Bullet (`trigger` above as well). Only colliders
+  // What it looked like when it was last placed in Bullet (`trigger` and `passive` above as well). Only colliders
   // told changed are looked at (moves through TransformWatcher, designer fields by ColliderField);
   // one that is as it was is not placed again.
   std::uint64_t syncedVersion = 0;  // its node's transform version
@@ -41,10 +42,12 @@ struct ColliderEntry {
 
 inline bool NeedsSync(const ColliderEntry& e) {
   return e.collider->node()->transformVersion() != e.syncedVersion || e.collider->isTrigger != e.trigger ||
+         e.collider->passive != e.passive ||
          (e.box && (e.box->center != e.syncedCenter || e.box->size != e.syncedSize));
 }
 
-// Pairs only where a trigger is involved, and never within one node.
+// Pairs only where a trigger is involved, never within one node and never between two passive
+// colliders.
 struct TriggerPairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 };

@@ -40,6 +40,7 @@ void Collider::OnDisable() {
 
 void Collider::Fields(FieldVisitor& v) {
   v.Field("isTrigger", isTrigger.storage());
+  v.Field("passive", passive.storage());
   TellFieldChanged();
 }
 

@@ -68,13 +68,18 @@ bool TriggerPairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadpha
   const ColliderEntry* ea = EntryOf(static_cast<btCollisionObject*>(a->m_clientObject));
   const ColliderEntry* eb = EntryOf(static_cast<btCollisionObject*>(b->m_clientObject));
   if (!ea || !eb) return false;
-  return (ea->trigger || eb->trigger) && ea->collider->node() != eb->collider->node();
+  return (ea->trigger || eb->trigger) && !(ea->passive && eb->passive) &&
+         ea->collider->node() != eb->collider->node();
 }
 
 PhysicsWorld::Impl::Impl() : memory((UseRecyclingBulletMemory(), true)) {
   world.getPairCache()->setOverlapFilterCallback(&filter);
   // Only what moved gets new bounds (Sync does it); the rest of the town stands still.
   world.setForceUpdateAllAabbs(false);
+  // Whenever a box comes to rest Bullet rebuilds its tree of resting boxes, a hundredth of them a
+  // frame: with pieces coming to rest all the time, a cost per piece in the town in every frame. One
+  // box a frame keeps the tree in order as well for boxes that are placed where they stay.
+  broadphase.m_fupdates = 0;
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -89,6 +94,7 @@ ColliderEntry* PhysicsWorld::Impl::Find(const Collider& c) const {
 void PhysicsWorld::Impl::Sync(ColliderEntry& e) {
   if (!NeedsSync(e)) return;
   bool trigger = e.collider->isTrigger;
+  bool passive = e.collider->passive;
   e.syncedVersion = e.collider->node()->transformVersion();
   if (e.box) {
     e.syncedCenter = e.box->center;
@@ -105,12 +111,13 @@ void PhysicsWorld::Impl::Sync(ColliderEntry& e) {
   t.setOrigin(ToBt(box.centre));
   t.setRotation(btQuaternion(box.rotation.x, box.rotation.y, box.rotation.z, box.rotation.w));
   e.object.setWorldTransform(t);
-  if (trigger != e.trigger) {
+  if (trigger != e.trigger || passive != e.passive) {
     e.trigger = trigger;
+    e.passive = passive;
     int flags = e.object.getCollisionFlags();
     e.object.setCollisionFlags(trigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
                                        : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    // The pair filter looked at the old flag; joining again lets it judge every pair anew. Its
+    // The pair filter looked at the old flags; joining again lets it judge every pair anew. Its
     // overlaps go on as they were: no new contact for them.
     if (e.object.getBroadphaseHandle()) {
       btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
@@ -226,6 +233,7 @@ void PhysicsWorld::Add(Collider& collider) {
   e.index = impl_->entries.size();
   e.object.setUserPointer(&e);
   e.trigger = collider.isTrigger;
+  e.passive = collider.passive;
   if (e.trigger) e.object.setCollisionFlags(e.object.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   e.syncedVersion = collider.node()->transformVersion() - 1;  // forces the first Sync to place it
   impl_->Sync(e);

@@ -51,15 +51,17 @@ std::optional<Segment> Clip(const btCollisionWorld& world, const glm::vec3& orig
 
 template <class Base>
 struct Filtered : Base {
-  Filtered(const btVector3& from, const btVector3& to, const PhysicsWorld::Impl& impl, int mask, bool triggers)
-      : Base(from, to), impl(impl), mask(mask), triggers(triggers) {}
+  Filtered(const btVector3& from, const btVector3& to, const PhysicsWorld::Impl& impl, int mask, bool triggers,
+           const std::string_view* tag = nullptr)
+      : Base(from, to), impl(impl), mask(mask), triggers(triggers), tag(tag) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const ColliderEntry* e = EntryOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return e && impl.Accepts(*e, mask, triggers);
+    return e && impl.Accepts(*e, mask, triggers) && (!tag || e->collider->CompareTag(*tag));
   }
   const PhysicsWorld::Impl& impl;
   int mask;
   bool triggers;
+  const std::string_view* tag;  // null: every tag
 };
 
 RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal, float fraction,
@@ -73,17 +75,28 @@ RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, cons
   return hit;
 }
 
+std::optional<RaycastHit> Closest(PhysicsWorld::Impl& impl, const glm::vec3& origin, const glm::vec3& direction,
+                                  float maxDistance, int layerMask, bool hitTriggers, const std::string_view* tag) {
+  auto seg = Clip(impl.world, origin, direction, maxDistance);
+  if (!seg) return std::nullopt;
+  Filtered<btCollisionWorld::ClosestRayResultCallback> cb(seg->from, seg->to, impl, layerMask, hitTriggers, tag);
+  impl.world.rayTest(seg->from, seg->to, cb);
+  if (!cb.hasHit()) return std::nullopt;
+  return MakeHit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, *seg);
+}
+
 }  // namespace
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                                 int layerMask, bool hitTriggers) {
   SyncTransforms();
-  auto seg = Clip(impl_->world, origin, direction, maxDistance);
-  if (!seg) return std::nullopt;
-  Filtered<btCollisionWorld::ClosestRayResultCallback> cb(seg->from, seg->to, *impl_, layerMask, hitTriggers);
-  impl_->world.rayTest(seg->from, seg->to, cb);
-  if (!cb.hasHit()) return std::nullopt;
-  return MakeHit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, *seg);
+  return Closest(*impl_, origin, direction, maxDistance, layerMask, hitTriggers, nullptr);
+}
+
+std::optional<RaycastHit> PhysicsWorld::RaycastTagged(const glm::vec3& origin, const glm::vec3& direction,
+                                                      std::string_view tag, float maxDistance) {
+  SyncTransforms();
+  return Closest(*impl_, origin, direction, maxDistance, kAllLayers, true, &tag);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,

@@ -83,13 +83,15 @@ void Canvas::ForceUpdateCanvases() {
   kept.swap(roots);
 }
 
-void Canvas::PlaceRoot() {
+void Canvas::PlaceRoot() { Place(scaleFactor()); }
+
+void Canvas::Place(float scale) {
   RectTransform* rect = node()->GetOrAddComponent<RectTransform>();
   if (renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
   const Camera* cam = EventCamera();
   const float w = static_cast<float>(cam ? cam->pixelWidth() : Screen::width());
   const float h = static_cast<float>(cam ? cam->pixelHeight() : Screen::height());
-  const float s = std::max(1e-4f, scaleFactor());
+  const float s = std::max(1e-4f, scale);
   rect->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
   rect->SetPivot(glm::vec2(0.5f));
   rect->SetSizeDelta({w / s, h / s});
@@ -118,16 +120,17 @@ void Canvas::PlaceRoot() {
   if (n->localScale() != local) n->SetLocalScale(local);
 }
 
-Canvas::Laid Canvas::Now() const {
+Canvas::Laid Canvas::Now(float scale) const {
   const ScreenRect safe = Screen::safeArea();
-  return Laid{node()->layoutChanges(), renderMode, scaleFactor(), Screen::width(), Screen::height(),
+  return Laid{node()->layoutChanges(), renderMode, scale, Screen::width(), Screen::height(),
               {safe.x, safe.y, safe.width, safe.height}};
 }
 
 // Most frames change nothing a layout reads, and those that do change one canvas or two.
 void Canvas::UpdateLayout() {
-  PlaceRoot();
-  Laid now = Now();
+  const float scale = scaleFactor();
+  Place(scale);
+  Laid now = Now(scale);
   if (laidOut_ && now == laid_) return;
   if (laidOut_ && now.changes == laid_.changes) {
     // Only the screen or the mode: the rectangles' kept sizes and places are stale too.

@@ -69,6 +69,20 @@ TEST_F(RaycastTest, TagAndLayerMaskComeFromTheNode) {
   EXPECT_EQ(hit->collider, ground);
   EXPECT_TRUE(hit->collider->CompareTag("Ground"));
   EXPECT_NEAR(hit->point.y, 0.0f, 1e-3f);
+
+  // One tag asked for: the crate in the way is passed over, a trigger of that tag is not.
+  hit = world.RaycastTagged({0, 10, 0}, {0, -1, 0}, "Ground");
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, ground);
+  EXPECT_NEAR(hit->distance, 10.0f, 1e-3f);
+  BoxCollider* mat = Box("mat", {0, 3, 0}, true);
+  mat->node()->SetTag("Ground");
+  hit = world.RaycastTagged({0, 10, 0}, {0, -1, 0}, "Ground");
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, mat);
+  EXPECT_NEAR(hit->distance, 6.5f, 1e-3f);
+  EXPECT_FALSE(world.RaycastTagged({0, 10, 0}, {0, -1, 0}, "Ground", 6.0f));
+  EXPECT_FALSE(world.RaycastTagged({0, 10, 0}, {0, -1, 0}, "Rubbish"));
 }
 
 TEST_F(RaycastTest, DisabledAndInactiveCollidersAreNotHit) {

@@ -88,6 +88,39 @@ TEST_F(TriggerTest, SolidPairsAndTouchingWithoutOverlapReportNothing) {
   EXPECT_EQ(Contacts(), Lines{});
 }
 
+TEST_F(TriggerTest, PassiveCollidersAreHeardOnlyByTheOthers) {
+  auto Passive = [](Node* n) {
+    n->GetComponent<BoxCollider>()->passive = true;
+    return n;
+  };
+  // Two pieces on one spot and the ground under them: nobody there hears anybody.
+  Passive(Box("ground", {0, -0.45f, 0}, false));
+  Node* p1 = Passive(Box("p1", {0, 0, 0}, true));
+  Passive(Box("p2", {0.3f, 0, 0}, true));
+  Frame();
+  EXPECT_EQ(Contacts(), Lines{});
+  EXPECT_EQ(world->overlapCount(), 0u);
+
+  Node* hero = Box("hero", {5, 0, 0}, true);
+  Frame();
+  hero->SetPosition({0.2f, 0, 0});
+  Frame();
+  EXPECT_EQ(Contacts(), (Lines{"ground<hero", "hero<ground", "p1<hero", "hero<p1", "p2<hero", "hero<p2"}));
+  EXPECT_EQ(world->overlapCount(), 3u);
+
+  // No longer passive under the hero: its contact with him goes on, those with its neighbours begin.
+  p1->GetComponent<BoxCollider>()->passive = false;
+  Frame();
+  EXPECT_EQ(Contacts(), (Lines{"ground<p1", "p1<ground", "p1<p2", "p2<p1"}));
+  EXPECT_EQ(world->overlapCount(), 5u);
+
+  // Passive again: those pairs end without a word, and nothing new comes of the switch.
+  p1->GetComponent<BoxCollider>()->passive = true;
+  Frame();
+  EXPECT_EQ(Contacts(), Lines{});
+  EXPECT_EQ(world->overlapCount(), 3u);
+}
+
 TEST_F(TriggerTest, ContactsArriveBeforeTheFramesUpdates) {
   Box("piece", {0, 0, 0}, true);
   Node* hero = Box("hero", {5, 0, 0}, true);

@@ -75,6 +75,11 @@ TEST_F(HudScreens, TheLanguageSwitchWritesWhatShowsAtOnceAndIsKept) {
   const LanguageConfig* table = ConfigManager::GetConfig<LanguageConfig>();
   ASSERT_NE(table, nullptr);
   auto zh = [&](std::string_view key) { return table->FindConfigInfo(key)->zh; };
+  // The tasks screen seen once in English, to be shown again later.
+  Press(Hud(), "btnTask");
+  Settle();
+  Press(Forms().GetForm<UITask>(false), "panel/btn_close");
+  Settle();
   Press(Hud(), "btnSetting");
   Settle();
   auto* panel = Forms().GetForm<UISetting>(false);
@@ -102,12 +107,13 @@ TEST_F(HudScreens, TheLanguageSwitchWritesWhatShowsAtOnceAndIsKept) {
   EXPECT_EQ(Label(Hud(), "hint/lb_hint"), zh(UIMain::kHintCollect));
   EXPECT_EQ(engine::PrefsStore::Instance().GetString("language", ""), "zh");
 
-  // A screen opened afterwards reads the chosen column, from its captions to the texts it makes.
+  // A screen shown again afterwards reads the chosen column, from its captions to the texts it makes.
   Press(panel, "panel/btn_close");
   Settle();
   Press(Hud(), "btnTask");
   Settle();
   auto* tasks = Forms().GetForm<UITask>(false);
+  EXPECT_EQ(Label(tasks, "panel/header/title"), zh("Task_Title"));
   const Task::BaseTaskInfo* first = Task::TaskManager::Instance().TaskList()[0].get();
   EXPECT_EQ(tasks->rows[0]->lb_title->text(), zh("Task_Group_" + std::to_string(first->GroupID())));
   const std::string inChinese = tasks->rows[0]->lb_content->text();

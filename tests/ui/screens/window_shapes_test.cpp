@@ -1,18 +1,24 @@
 // Every form a player can open, at every window shape the game meets (tall and short phones, a 3:4
 // tablet, 16:9 and ultra-wide desktops): its controls lie inside the window, none covers another,
-// and the play screen's corners keep their buttons and counters apart.
+// the play screen's corners keep their buttons and counters apart, and every text fits its label in
+// either language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <cctype>
 #include <string>
 #include <vector>
 
+#include "core/device/SystemManager.h"
+#include "core/language/LanguageConfig.h"
 #include "extras/fly/FlyGoldMgr.h"
 #include "goals/achievement/AchievementManager.h"
 #include "model/fly/FlyRewardType.h"
 #include "platform/camera.h"
 #include "platform/clock.h"
 #include "platform/ui.h"
+#include "platform/ui/Font.h"
 #include "ui/house/HousePanelFixture.h"
 #include "ui/hud/UIPlayer.h"
 #include "gameplay/hero/HumanComponent.h"
@@ -131,6 +137,66 @@ TEST_F(WindowShapes, EveryFormFitsTheWindowWithItsControlsApart) {
     }
     Forms().CloseAllForm();
   }
+}
+
+// A label of digits and signs only is a figure, the same in every language (and as long as the game
+// makes it); the texts are what a language changes.
+bool Figure(const std::string& text) {
+  return std::none_of(text.begin(), text.end(),
+                      [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80); });
+}
+
+// Each text of a form: a line that does not wrap stays within its label's width (after best fit), a
+// wrapping one within its height (one line may stand a little taller than a label made for an icon).
+void ExpectTextsFit(BaseUI* form) {
+  for (engine::Text* label : form->node()->GetComponentsInChildren<engine::Text>()) {
+    if (Figure(label->text())) continue;
+    const engine::Rect r = label->rectTransform()->rect();
+    // A best fit shrinks a line that runs long, down to its smallest size.
+    const float size = static_cast<float>(label->resolvedFontSize());
+    const float shrunk = size / static_cast<float>(label->fontSize());
+    const float oneLine = engine::ui::Font::Default().LineHeight(size) * label->lineSpacing();
+    const float need = label->wrap() ? label->preferredHeight() : label->preferredWidth() * shrunk;
+    const float room = label->wrap() ? std::max(r.height, oneLine) : r.width;
+    EXPECT_LE(need, room + 1.0f) << label->node()->Path() << " '" << label->text() << "' needs " << need << " of "
+                                 << room << (label->wrap() ? " (height)" : " (width)");
+  }
+}
+
+// Every text of the play screen and of each form, in each language, at a phone's shape and a desktop's.
+TEST_F(WindowShapes, EveryTextFitsItsLabelInEitherLanguage) {
+  const Language languages[] = {Language::English, Language::Chinese};
+  const Size sizes[] = {{390, 844}, {1280, 720}};
+  auto where = [](const Size& s) {
+    return " at " + std::to_string(s.w) + "x" + std::to_string(s.h) + " in " +
+           std::string(LanguageConfig::Code(LanguageConfig::CurrentLanguage()));
+  };
+  // The play screen first: the forms below are opened one at a time over nothing.
+  for (Language language : languages)
+    for (const Size& s : sizes) {
+      SystemManager::Instance().SetLanguage(language);
+      engine::Screen::SetWindowSize(s.w, s.h);
+      Settle();
+      SCOPED_TRACE("the play screen" + where(s));
+      ASSERT_NE(Forms().GetForm<UIPlayer>(false), nullptr);
+      for (UICanvas* showing : Forms().ShowUIList()) ExpectTextsFit(showing->baseUI);
+    }
+  for (Language language : languages)
+    for (const Size& s : sizes) {
+      SystemManager::Instance().SetLanguage(language);
+      engine::Screen::SetWindowSize(s.w, s.h);
+      for (auto& [name, args] : Forms1()) {
+        SCOPED_TRACE(name + where(s));
+        Forms().CloseAllForm();
+        Settle();
+        if (name == "UIFlyReward") FlyGold::FlyGoldMgr::Instance().SetFlyInfo(FlyGold::FlyRewardType::Boost);
+        IFormService::Current()->ShowForm(name, args);
+        Settle();
+        ExpectTextsFit(Forms().ShowUIList().back()->baseUI);
+      }
+    }
+  Forms().CloseAllForm();
+  SystemManager::Instance().SetLanguage(Language::English);
 }
 
 TEST_F(WindowShapes, ThePlayScreenKeepsItsCornersApart) {
