@@ -168,17 +168,23 @@ void Node::MarkTransformDirty() {
   for (auto& c : children_) c->MarkTransformDirty();
 }
 
+// A transform set to what it already is moves nothing: labels and trackers set theirs every frame,
+// and each mark had their subtrees' world transforms made again and physics told of a move.
 void Node::SetLocalPosition(const glm::vec3& p) {
+  if (p == localPosition_) return;
   const glm::vec3 before = localPosition_;
   localPosition_ = p;
   MarkTransformDirty();
   Placed(before);
 }
 void Node::SetLocalRotation(const glm::quat& r) {
-  localRotation_ = glm::normalize(r);
+  const glm::quat n = glm::normalize(r);
+  if (n == localRotation_) return;
+  localRotation_ = n;
   MarkTransformDirty();
 }
 void Node::SetLocalScale(const glm::vec3& s) {
+  if (s == localScale_) return;
   localScale_ = s;
   MarkTransformDirty();
 }
@@ -209,16 +215,16 @@ glm::quat Node::rotation() const {
 
 glm::vec3 Node::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
+// Compared where they are given: under a parent, a world place taken back to local space comes out a
+// rounding away from the local one it was made from.
 void Node::SetPosition(const glm::vec3& p) {
-  const glm::vec3 before = localPosition_;
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  MarkTransformDirty();
-  Placed(before);
+  if (!parent_) return SetLocalPosition(p);
+  if (p != position()) SetLocalPosition(parent_->InverseTransformPoint(p));
 }
 
 void Node::SetRotation(const glm::quat& r) {
-  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * r) : glm::normalize(r);
-  MarkTransformDirty();
+  if (!parent_) return SetLocalRotation(r);
+  if (glm::normalize(r) != rotation()) SetLocalRotation(glm::inverse(parent_->rotation()) * r);
 }
 
 void Node::SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) {

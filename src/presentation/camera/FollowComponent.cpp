@@ -41,13 +41,13 @@ bool FollowComponent::Allowed(const engine::Camera& camera, const engine::Node& 
   const float bandLeft = columnLeft, bandRight = width - columnRight;
   const glm::vec3 p = n.position();
   const glm::vec3 s = camera.WorldToScreenPoint(p);
+  if (s.z <= 0 || s.y < 0) return false;  // behind the camera, or off the bottom
   const glm::vec3 side = camera.WorldToScreenPoint(p + glm::vec3(1, 0, 0));
-  if (s.z <= 0 || side.x - s.x <= 0.01f) return false;
+  if (side.x - s.x <= 0.01f) return false;
   const float metres = 1.0f / (side.x - s.x);
   // A label's own rectangle where it has one (a price's text runs from its node to the right),
   // else a label's width about the node.
-  float lo = s.x - kWorkHalfWidth / metres, hi = s.x + kWorkHalfWidth / metres;
-  float bottom = camera.WorldToScreenPoint(p - glm::vec3(0, kWorkHalfHeight, 0)).y;
+  float lo, hi, bottom;
   if (auto* rect = n.GetComponent<engine::RectTransform>()) {
     glm::vec3 corners[4];
     rect->GetWorldCorners(corners);
@@ -56,8 +56,11 @@ bool FollowComponent::Allowed(const engine::Camera& camera, const engine::Node& 
       const glm::vec3 cs = camera.WorldToScreenPoint(c);
       lo = std::min(lo, cs.x), hi = std::max(hi, cs.x), bottom = std::min(bottom, cs.y);
     }
+  } else {
+    lo = s.x - kWorkHalfWidth / metres, hi = s.x + kWorkHalfWidth / metres;
+    bottom = camera.WorldToScreenPoint(p - glm::vec3(0, kWorkHalfHeight, 0)).y;
   }
-  if (bottom > columnTop || s.y < 0) return false;  // above the columns, or off the bottom
+  if (bottom > columnTop) return false;  // above the columns
   const float camX = camera.node()->position().x;
   lowest = camX + (hi - bandRight) * metres;
   highest = camX + (lo - bandLeft) * metres;

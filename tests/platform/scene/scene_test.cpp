@@ -135,6 +135,58 @@ TEST_F(SceneTest, WorldTransformAndReparenting) {
   EXPECT_EQ(p->parent(), nullptr);
 }
 
+// Setting a transform to what it is moves nothing (no new version, no word to the watcher, the
+// children's matrices kept); any real change, through either setter, moves the node and its children.
+TEST_F(SceneTest, OnlyARealChangeOfTransformMovesTheNode) {
+  struct Watcher final : TransformWatcher {
+    int moves = 0;
+    void NodeMoved(Node& node) override {
+      ++moves;
+      node.TransformSeen();
+    }
+    void SceneGone() override {}
+  } watcher;
+  scene.SetTransformWatcher(&watcher);
+  Node* p = scene.CreateNode("p");
+  p->SetLocalPosition({10, 0, 0});
+  p->SetLocalEulerAngles({0, 90, 0});
+  Node* c = scene.CreateNode("c", p);
+  c->SetLocalPosition({0, 0, 1});
+  c->SetLocalScale({2, 2, 2});
+  c->WatchTransform(true);
+  struct Set {
+    const char* what;
+    void (*apply)(Node& c);
+    bool moves;
+  };
+  const Set sets[] = {
+      {"the same local position", [](Node& n) { n.SetLocalPosition(n.localPosition()); }, false},
+      {"the same world position", [](Node& n) { n.SetPosition(n.position()); }, false},
+      {"the same local rotation", [](Node& n) { n.SetLocalRotation(n.localRotation()); }, false},
+      {"the same world rotation", [](Node& n) { n.SetRotation(n.rotation()); }, false},
+      {"the same scale", [](Node& n) { n.SetLocalScale(n.localScale()); }, false},
+      {"another local position", [](Node& n) { n.SetLocalPosition({0, 1, 1}); }, true},
+      {"another world position", [](Node& n) { n.SetPosition({3, 0, 0}); }, true},
+      {"another local rotation", [](Node& n) { n.SetLocalEulerAngles({0, 45, 0}); }, true},
+      {"another world rotation", [](Node& n) { n.SetEulerAngles({10, 0, 0}); }, true},
+      {"another scale", [](Node& n) { n.SetLocalScale({1, 3, 1}); }, true},
+      {"the parent moves", [](Node& n) { n.parent()->SetLocalPosition({-4, 0, 0}); }, true},
+  };
+  for (const Set& set : sets) {
+    SCOPED_TRACE(set.what);
+    const glm::mat4 before = c->localToWorldMatrix();
+    (void)c->rotation();
+    const std::uint64_t version = c->transformVersion();
+    const int moves = watcher.moves;
+    set.apply(*c);
+    EXPECT_EQ(c->transformVersion() != version, set.moves);
+    EXPECT_EQ(watcher.moves - moves, set.moves ? 1 : 0);
+    if (!set.moves) EXPECT_EQ(c->localToWorldMatrix(), before);
+  }
+  c->WatchTransform(false);
+  scene.SetTransformWatcher(nullptr);
+}
+
 TEST_F(SceneTest, EulerAnglesRoundTrip) {
   for (glm::vec3 e : {glm::vec3(10, 20, 30), glm::vec3(0, 270, 0), glm::vec3(45, 0, 350), glm::vec3(300, 100, 5)}) {
     Node* n = scene.CreateNode("n");
