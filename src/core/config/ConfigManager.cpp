@@ -21,6 +21,7 @@ General* ConfigManager::general() { return GetConfig<General>(); }
 bool ConfigManager::Register(std::unique_ptr<ConfigAsset> asset) {
   if (!asset) return false;
   std::string name(asset->FullTypeName());
+  ++changes_;
   return dict_.try_emplace(std::move(name), std::move(asset)).second;
 }
 
@@ -45,9 +46,11 @@ ConfigAsset* ConfigManager::LoadMissing(std::string_view fullTypeName, const Con
   if (!asset) {
     engine::log::Error("获取配置发生错误 没有找到此配置:" + shortName);
     failed_.emplace(fullTypeName);
+    ++changes_;
     return nullptr;
   }
   ConfigAsset* raw = asset.get();
   dict_.insert_or_assign(std::string(fullTypeName), std::move(asset));
+  ++changes_;
   return raw;
 }

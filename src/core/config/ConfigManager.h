@@ -7,6 +7,7 @@
 // Files load in name order; when two files hold the same class, the first one is used. A class that
 // was not loaded at boot is looked for at "Config/" + its short name, once per run: a class not found
 // there answers none from then on without another line.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -28,13 +29,25 @@ class ConfigManager : public Singleton<ConfigManager> {
   // Loads every file of the folder; returns how many assets were read.
   int LoadConfig();
 
+  // Asked every frame by every carrier (speeds, capacities, bag slots): each type's answer is kept
+  // until the tables change.
   template <class T>
   static T* GetConfig() {
+    static std::uint64_t answered = 0;
+    static T* answer = nullptr;
     ConfigManager& self = Instance();
-    if (ConfigAsset* found = self.Find(T::kFullTypeName)) return dynamic_cast<T*>(found);
-    static const ConfigRegistry::Factory factory = [] { return std::make_unique<T>(); };
-    return dynamic_cast<T*>(self.LoadMissing(T::kFullTypeName, factory));
+    if (answered == changes_) return answer;
+    if (ConfigAsset* found = self.Find(T::kFullTypeName)) {
+      answer = dynamic_cast<T*>(found);
+    } else {
+      static const ConfigRegistry::Factory factory = [] { return std::make_unique<T>(); };
+      answer = dynamic_cast<T*>(self.LoadMissing(T::kFullTypeName, factory));
+    }
+    answered = changes_;
+    return answer;
   }
+  ConfigManager() { ++changes_; }
+  ~ConfigManager() override { ++changes_; }
 
   static General* general();
 
@@ -51,4 +64,7 @@ class ConfigManager : public Singleton<ConfigManager> {
 
   std::map<std::string, std::unique_ptr<ConfigAsset>, std::less<>> dict_;
   std::set<std::string, std::less<>> failed_;  // looked for once this run and not found
+  // Counts every change of the tables (of any manager: one made after a reset may take the old one's
+  // address); never 0, which no answer was given at.
+  static inline std::uint64_t changes_ = 1;
 };

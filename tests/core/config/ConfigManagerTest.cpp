@@ -124,6 +124,27 @@ TEST(ConfigManagerTest, MissingClassIsLookedForOnceAndThenAnswersNoneQuietly) {
   EXPECT_TRUE(logs.Contains(Level::Error, "获取配置发生错误 没有找到此配置:General"));
 }
 
+// Lookups are answered from what was found before until the tables change: a table registered
+// after a miss is found, and a manager made after a reset answers with its own tables.
+TEST(ConfigManagerTest, ALookupSeesEveryChangeOfTheTables) {
+  {
+    ConfigFolder folder;
+    LogCapture logs;
+    EXPECT_EQ(ConfigManager::GetConfig<ItemTable>(), nullptr);
+    auto table = std::make_unique<ItemTable>();
+    ItemTable* registered = table.get();
+    ASSERT_TRUE(ConfigManager::Instance().Register(std::move(table)));
+    EXPECT_EQ(ConfigManager::GetConfig<ItemTable>(), registered);
+  }
+  ConfigFolder folder;
+  folder.Write("Config/Items.json", R"({"class": "Test.ItemTable", "tableList": [{"ID": 8, "Name": "again"}]})");
+  ConfigManager::Instance().LoadConfig();
+  ItemTable* items = ConfigManager::GetConfig<ItemTable>();
+  ASSERT_NE(items, nullptr);
+  EXPECT_EQ(items->GetConfigInfoByKey(8)->Name, "again");
+  EXPECT_EQ(ConfigManager::GetConfig<ItemTable>(), items);
+}
+
 TEST(ConfigManagerTest, StringKeyedTableAnswersOnlyStringLookups) {
   ConfigFolder folder;
   folder.Write("Config/SpriteConfig.json", R"({"class": "SpriteConfig", "tableList": [
