@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/config/ConfigManager.h"
 #include "gameplay/common/GuideGate.h"
 #include "gameplay/common/SceneNavMesh.h"
 #include "gameplay/level/WalkGroundComponent.h"
 #include "gameplay/rubbish/RubbishComponent.h"
+#include "gameplay/rubbish/RubbishConfig.h"
 #include "gameplay/trashcan/TrashCanComponent.h"
 #include "gameplay/unlock/UnlockComponent.h"
 #include "model/house/BaseHouse.h"
@@ -89,7 +91,11 @@ void LevelComponent::Update() {
   WorldInfo* world = Data();
   if (!world) return;
   if (UI) UI->SetActive(!world->IsUnlock() && GuideGate::IsGuideOver());
-  if (!world->IsUnlock()) return;
+  if (!world->IsUnlock()) {
+    if (RubbishConfig* rubbish = ConfigManager::GetConfig<RubbishConfig>())
+      rubbish->PrepareAhead(static_cast<std::size_t>(std::max(rubbishCount, 0)));
+    return;
+  }
   while (rubbishComponentList.size() < static_cast<std::size_t>(std::max(rubbishCount, 0)) && !walkGroundList.empty()) {
     const std::size_t before = rubbishComponentList.size();
     LoadRubbish(walkGroundList);

@@ -59,6 +59,14 @@ void RubbishConfig::ReserveFor(std::size_t pieces) {
     if (BasePoolComponent* p = pool.Get()) p->Prewarm(reservePerKind);
 }
 
+void RubbishConfig::PrepareAhead(std::size_t pieces) {
+  if (poolKeys.empty() || pieces == 0) return;
+  const std::size_t perKind = engine::Random::ShareBound(reservedFor + pieces, poolKeys.size());
+  std::size_t budget = kClonesAheadPerCall;
+  for (const auto& [id, pool] : poolDict)
+    if (BasePoolComponent* p = pool.Get(); p && budget > 0) budget -= p->Prewarm(perKind, budget);
+}
+
 void RubbishConfig::ReserveAhead() {
   std::size_t inPlay = 0;
   for (const auto& [id, pool] : poolDict)

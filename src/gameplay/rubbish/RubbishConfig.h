@@ -43,6 +43,10 @@ class RubbishConfig : public BaseConfigurationTable<RubbishConfigInfo> {
   // can reach as it stands (RubbishReach), so play grows the pools only when a world opens or a
   // worker is hired.
   void ReserveFor(std::size_t pieces);
+  // Makes the pools ready, a few clones a call, for `pieces` more than those in play are reserved
+  // for: a world still to open calls it every frame, so its ground comes out of waiting clones when
+  // it opens instead of a hundred clones in that one frame.
+  void PrepareAhead(std::size_t pieces);
 
   // The pooled IDs in the order they were first pooled.
   const std::vector<int>& PoolKeys() const { return poolKeys; }
@@ -53,6 +57,8 @@ class RubbishConfig : public BaseConfigurationTable<RubbishConfigInfo> {
   // Clones made ahead at most for each piece handed out: at four a piece, a step's top-up is done
   // some twenty to forty pieces after the step is passed, before the next step's pieces are out.
   static constexpr std::size_t kClonesPerPiece = 4;
+  // Clones made ahead a frame for a world still to open: its ground is ready within a second or two.
+  static constexpr std::size_t kClonesAheadPerCall = 2;
 
  private:
   BasePoolComponent* FindPool(int id) const;

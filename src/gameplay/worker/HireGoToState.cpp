@@ -5,22 +5,37 @@
 namespace K537_Game {
 
 void HireGoToState::OnEnterState() {
+  fsm->Hire()->SetAnimatorState(1);
+  PlanToTarget();
+}
+
+void HireGoToState::PlanToTarget() {
   DropPath();
-  IHireInter* hire = fsm->Hire();
-  hire->SetAnimatorState(1);
   engine::Node* target = Target();
   hasTarget = target != nullptr;
   if (!hasTarget) return;
   endPos = target->position();
-  hire->StartMove(endPos);
+  fsm->Hire()->StartMove(endPos);
 }
 
 void HireGoToState::OnUpdateState() {
-  if (!hasTarget) return;
+  // The place can be missing for a frame (a can being swapped for its upgrade): look again.
+  if (!hasTarget) {
+    PlanToTarget();
+    if (!hasTarget) return;
+  }
   IHireInter* hire = fsm->Hire();
   if (hasPath) {
     if (hire->CheckArrivePos(endPos, ArriveDistance())) {
       OnArrive();
+      return;
+    }
+    // The whole path walked and still not close enough: beside the place counts where the state
+    // says so; otherwise the path stopped short (planned on a mesh being rebuilt, or the place
+    // moved) and is planned again, so a worker never stands there for good.
+    if (waypointIndex >= static_cast<int>(waypoints.size())) {
+      if (!waypoints.empty() && ArrivedAtPathEnd(waypoints.back())) OnArrive();
+      else PlanToTarget();
       return;
     }
   } else {

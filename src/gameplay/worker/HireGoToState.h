@@ -34,8 +34,13 @@ class HireGoToState : public BaseStateMachine<HireWorkState, HireFsmSystem*> {
   // How close counts as there (0: the worker's depth plus a margin), and what happens then.
   virtual float ArriveDistance() const = 0;
   virtual void OnArrive() = 0;
+  // Asked when the worker has walked the whole path to `standing`, its last corner, without getting
+  // close enough to the point: whether that counts as there all the same. If not, it plans again.
+  virtual bool ArrivedAtPathEnd(const glm::vec3& /*standing*/) { return false; }
 
  private:
+  // A path asked for to where Target() stands now; none (the worker stands) while there is no target.
+  void PlanToTarget();
   void DropPath() {
     waypoints.clear();
     hasPath = false;

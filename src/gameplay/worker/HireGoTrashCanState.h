@@ -14,6 +14,9 @@ class HireGoTrashCanState : public HireGoToState {
   engine::Node* Target() override;
   float ArriveDistance() const override { return 0.0f; }
   void OnArrive() override { fsm->TransferState(HireWorkState::TaskOutRubbish); }
+  // Also there when the walk has ended beside the can's body: the mesh keeps walkers an agent's
+  // radius off it, and the upgraded can is wider than a worker's reach from its centre.
+  bool ArrivedAtPathEnd(const glm::vec3& standing) override;
 };
 
 }  // namespace K537_Game
