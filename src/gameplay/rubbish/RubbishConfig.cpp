@@ -61,10 +61,18 @@ void RubbishConfig::ReserveFor(std::size_t pieces) {
 
 void RubbishConfig::PrepareAhead(std::size_t pieces) {
   if (poolKeys.empty() || pieces == 0) return;
-  const std::size_t perKind = engine::Random::ShareBound(reservedFor + pieces, poolKeys.size());
+  // Asked every frame by each world still to open: the share is worked out only when the target
+  // moves, and once every pool holds it nothing more is done until then.
+  if (const std::size_t target = reservedFor + pieces; target != preparedFor) {
+    preparedFor = target;
+    preparedPerKind = engine::Random::ShareBound(target, poolKeys.size());
+    prepared = false;
+  }
+  if (prepared) return;
   std::size_t budget = kClonesAheadPerCall;
   for (const auto& [id, pool] : poolDict)
-    if (BasePoolComponent* p = pool.Get(); p && budget > 0) budget -= p->Prewarm(perKind, budget);
+    if (BasePoolComponent* p = pool.Get(); p && budget > 0) budget -= p->Prewarm(preparedPerKind, budget);
+  prepared = budget == kClonesAheadPerCall;  // no pool wanted a clone
 }
 
 void RubbishConfig::ReserveAhead() {

@@ -70,6 +70,9 @@ class RubbishConfig : public BaseConfigurationTable<RubbishConfigInfo> {
   std::vector<int> poolKeys;
   std::size_t reservedFor = 0;     // pieces in play the pools are being made ready for
   std::size_t reservePerKind = 0;  // clones each pool is topped up to
+  std::size_t preparedFor = 0;      // pieces PrepareAhead last made the pools ready for
+  std::size_t preparedPerKind = 0;  // and the clones each pool is topped up to for them
+  bool prepared = false;            // every pool holds preparedPerKind
   bool reportedNoPool = false;
 };
 
