@@ -28,6 +28,7 @@
 #include "steady/JoystickWalk.h"
 #include "model/player/PlayerManager.h"
 #include "support/headless_game.h"
+#include "support/rubbish_pools.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TIDY_COUNTS_ALLOCATIONS 0
@@ -136,12 +137,6 @@ class SteadyWalk : public SteadyFrames {
     walk->Step();
     game.backend.PumpEvents();  // as the frame loop's run does: the finger's input reaches the frame
     game.Frame();
-  }
-  static std::size_t RubbishClones() {
-    std::size_t clones = 0;
-    for (const auto& [id, pool] : ConfigManager::GetConfig<RubbishConfig>()->poolDict)
-      if (const BasePoolComponent* p = pool.Get()) clones += p->PoolCount() + p->GetCount();
-    return clones;
   }
   std::unique_ptr<JoystickWalk> walk;
 };

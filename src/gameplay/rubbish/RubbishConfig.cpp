@@ -1,6 +1,7 @@
 #include "gameplay/rubbish/RubbishConfig.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/LogClass.h"
 #include "core/config/ConfigRegistry.h"
@@ -55,8 +56,14 @@ void RubbishConfig::ReserveFor(std::size_t pieces) {
   if (pieces <= reservedFor) return;
   reservedFor = pieces;
   reservePerKind = engine::Random::ShareBound(reservedFor, poolKeys.size());
+  TopUp(reservePerKind, SIZE_MAX);
+}
+
+std::size_t RubbishConfig::TopUp(std::size_t perKind, std::size_t mostClones) {
+  std::size_t made = 0;
   for (const auto& [id, pool] : poolDict)
-    if (BasePoolComponent* p = pool.Get()) p->Prewarm(reservePerKind);
+    if (BasePoolComponent* p = pool.Get(); p && made < mostClones) made += p->Prewarm(perKind, mostClones - made);
+  return made;
 }
 
 void RubbishConfig::PrepareAhead(std::size_t pieces) {
@@ -68,11 +75,7 @@ void RubbishConfig::PrepareAhead(std::size_t pieces) {
     preparedPerKind = engine::Random::ShareBound(target, poolKeys.size());
     prepared = false;
   }
-  if (prepared) return;
-  std::size_t budget = kClonesAheadPerCall;
-  for (const auto& [id, pool] : poolDict)
-    if (BasePoolComponent* p = pool.Get(); p && budget > 0) budget -= p->Prewarm(preparedPerKind, budget);
-  prepared = budget == kClonesAheadPerCall;  // no pool wanted a clone
+  if (!prepared) prepared = TopUp(preparedPerKind, kClonesAheadPerCall) == 0;  // no pool wanted a clone
 }
 
 void RubbishConfig::ReserveAhead() {
@@ -84,9 +87,7 @@ void RubbishConfig::ReserveAhead() {
     reservePerKind = engine::Random::ShareBound(reservedFor, poolKeys.size());
   }
   // A few clones a piece, so that the pools grow over the frames of a step rather than all in one.
-  std::size_t budget = kClonesPerPiece;
-  for (const auto& [id, pool] : poolDict)
-    if (BasePoolComponent* p = pool.Get(); p && budget > 0) budget -= p->Prewarm(reservePerKind, budget);
+  TopUp(reservePerKind, kClonesPerPiece);
 }
 
 RubbishComponent* RubbishConfig::GetNode(int ID, engine::Node* parent) {

@@ -66,6 +66,8 @@ class RubbishConfig : public BaseConfigurationTable<RubbishConfigInfo> {
   // topped up to it, a few clones at a time. Each kind's count is a random walk; without room ahead its pool would clone whenever that
   // count reached a new high, which keeps happening, ever more rarely, for as long as the game runs.
   void ReserveAhead();
+  // Every kind's pool towards `perKind` clones, at most `mostClones` made in all; the count made.
+  std::size_t TopUp(std::size_t perKind, std::size_t mostClones);
 
   std::vector<int> poolKeys;
   std::size_t reservedFor = 0;     // pieces in play the pools are being made ready for

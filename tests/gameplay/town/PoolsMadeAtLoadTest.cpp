@@ -10,18 +10,12 @@
 #include "gameplay/worker/HireWorkComponent.h"
 #include "model/world/WorldManager.h"
 #include "support/headless_game.h"
+#include "support/rubbish_pools.h"
 #include "../../../bench/support/town_at_work.h"
 
 using namespace K537_Game;
 
 namespace {
-
-std::size_t RubbishClones() {
-  std::size_t clones = 0;
-  for (const auto& [id, pool] : ConfigManager::GetConfig<RubbishConfig>()->poolDict)
-    if (const BasePoolComponent* p = pool.Get()) clones += p->PoolCount() + p->GetCount();
-  return clones;
-}
 
 TEST(PoolsMadeAtLoad, AReturningPlayersOpenTownClonesNoPieceInPlay) {
   HeadlessGame first;
